@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QApplication>
+
+namespace orvaldi {
+
+// The application object: title, version details, and the last line of
+// defence that turns an exception escaping an event into the error box.
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+} // namespace orvaldi

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "name_tables.h"
+#include "random_source.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvaldi {
+
+// Values of the selected style. 1..9 are built from pieces; inns are 99.
+inline constexpr std::uint16_t kGenericStyle = 1;
+inline constexpr std::uint16_t kInnStyle = 99;
+
+bool IsKnownStyle(std::uint16_t style);
+
+// Slot int(r * N) + 1 of the table, for the next draw r.
+std::string_view DrawSlot(const NameTable &table, RandomSource &random);
+
+// One name of the style: start, middle and end drawn in that order and joined
+// as they are, or one whole inn name. Throws std::invalid_argument for a
+// style that is not known.
+std::string ComposeName(std::uint16_t style, const NameTables &tables, RandomSource &random);
+
+// The list text: count lines, each four blanks, a fresh name and CR LF.
+// A count of 0 or less gives the empty text.
+std::string ComposeListText(std::uint16_t style, long long count, const NameTables &tables,
+                            RandomSource &random);
+
+} // namespace orvaldi

@@ -1,0 +1,27 @@
+# Debian packages the project needs; sourced by run.sh and test.sh.
+# Installs only what is missing, so running it again costs nothing.
+
+ORVALDI_BUILD_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  fonts-liberation2
+)
+ORVALDI_TEST_PACKAGES=(
+  xvfb xauth openbox xdotool xclip x11-utils wmctrl imagemagick
+)
+
+orvaldi_install() {
+  local missing=()
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}

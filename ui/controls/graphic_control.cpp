@@ -1,0 +1,43 @@
+#include "graphic_control.h"
+
+#include <QMouseEvent>
+
+TGraphicControl::TGraphicControl(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    // Moves are reported while a button is held, as with a captured mouse.
+    setMouseTracking(false);
+}
+
+void TGraphicControl::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    pressedInside_ = event->button() == Qt::LeftButton;
+    emit OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TGraphicControl::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    emit OnMouseMove(event->modifiers(), p.x(), p.y());
+}
+
+void TGraphicControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    emit OnMouseUp(event->button(), event->modifiers(), p.x(), p.y());
+    // A click is a left press and release over the control.
+    if (event->button() == Qt::LeftButton && pressedInside_ && rect().contains(p)) {
+        pressedInside_ = false;
+        emit OnClick();
+    }
+}
+
+void TGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    // The second press of a double click still counts as a press.
+    emit OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+    if (event->button() == Qt::LeftButton)
+        emit OnDblClick();
+}

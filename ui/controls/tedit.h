@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLineEdit>
+
+// Single-line read-only field with no border; its hint is the tooltip.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget *parent);
+
+    QString Text() const { return text(); }
+    void SetText(const QString &value) { setText(value); }
+    QString Hint() const { return toolTip(); }
+    void SetHint(const QString &hint) { setToolTip(hint); }
+    void SetColor(const QColor &color);
+};

@@ -1,0 +1,72 @@
+#include "tlabel.h"
+
+#include <QPainter>
+
+TLabel::TLabel(QWidget *parent) : TGraphicControl(parent)
+{
+    color_ = parent ? parent->palette().color(QPalette::Window) : QColor(Qt::white);
+}
+
+void TLabel::SetCaption(const QString &caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    adjustToCaption();
+    update();
+}
+
+void TLabel::SetAutoSize(bool on)
+{
+    autoSize_ = on;
+    adjustToCaption();
+}
+
+void TLabel::SetTransparent(bool on)
+{
+    transparent_ = on;
+    update();
+}
+
+void TLabel::SetColor(const QColor &color)
+{
+    color_ = color;
+    update();
+}
+
+void TLabel::SetFontColor(const QColor &color)
+{
+    fontColor_ = color;
+    update();
+}
+
+QSize TLabel::sizeHint() const
+{
+    // CR LF in a caption is one line break.
+    QString text = caption_;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QFontMetrics fm(font());
+    const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000),
+                                    Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, text);
+    return {r.width(), qMax(r.height(), fm.height())};
+}
+
+void TLabel::adjustToCaption()
+{
+    if (autoSize_)
+        resize(sizeHint());
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!transparent_)
+        p.fillRect(rect(), color_);
+    if (caption_.isEmpty())
+        return;
+    QString text = caption_;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    p.setPen(fontColor_);
+    p.setFont(font());
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, text);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "graphic_control.h"
+
+#include <QColor>
+#include <QString>
+
+// A left-aligned caption that breaks lines only at line breaks in its text.
+// Transparent labels let the skin show through; opaque ones fill with Color.
+class TLabel : public TGraphicControl {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget *parent);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString &caption);
+
+    void SetAutoSize(bool on);
+    void SetTransparent(bool on);
+    void SetColor(const QColor &color);
+    void SetFontColor(const QColor &color);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void adjustToCaption();
+
+    QString caption_;
+    bool autoSize_ = true;
+    bool transparent_ = false;
+    QColor color_;
+    QColor fontColor_ = Qt::black;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+// Multi-line read-only list with no border, a vertical scroll bar and lines
+// wrapped at the right edge. Its text uses CR LF line ends, every line ended,
+// the last included.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget *parent);
+
+    QString Text() const;
+    // Replaces the whole content; text uses CR LF line ends.
+    void SetText(const QString &text);
+    void Clear() { clear(); }
+    void SetColor(const QColor &color);
+
+    // The lines as the control shows them: a wrapped line is one entry per
+    // screen row.
+    QStringList VisualLines() const;
+};
