@@ -1,7 +1,6 @@
 #include "box_watcher.h"
 #include "error_box.h"
 
-#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -11,12 +10,14 @@ using orvaldi::WithFullStop;
 
 namespace {
 
-// Throws from an event handler, as a failing platform call would.
-class ThrowingWidget : public QWidget {
+// Throws from its event handler, as a failing platform call would.
+class ThrowingObject : public QObject {
 protected:
-    void mousePressEvent(QMouseEvent *) override
+    bool event(QEvent *e) override
     {
-        throw orvaldi::UserError(QStringLiteral("Impossibile creare il file /tmp/x"));
+        if (e->type() == QEvent::User)
+            throw orvaldi::UserError(QStringLiteral("Impossibile creare il file /tmp/x"));
+        return QObject::event(e);
     }
 };
 
@@ -64,17 +65,17 @@ private slots:
     // An exception escaping an event handler is caught by the application.
     void eventErrorReachesTheBox()
     {
-        ThrowingWidget w;
-        w.resize(50, 50);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ThrowingObject target;
         SeenBox box;
         BoxWatcher watcher(&box);
-        QTest::mouseClick(&w, Qt::LeftButton);
-        QVERIFY(box.seen);
+        QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+        QTRY_VERIFY(box.seen);
         QCOMPARE(box.text, QStringLiteral("Impossibile creare il file /tmp/x."));
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QVERIFY(w.isVisible());
+        // The loop goes on with the next event.
+        bool next = false;
+        QTimer::singleShot(0, [&] { next = true; });
+        QTRY_VERIFY(next);
     }
 };
 
