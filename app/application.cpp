@@ -10,7 +10,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName(QString::fromLatin1(about::ProductName));
     setApplicationDisplayName(QString::fromLatin1(about::ProductName));
     setApplicationVersion(QString::fromLatin1(about::FileVersion));
-    setOrganizationName(QString::fromLatin1(about::CompanyName));
+    setOrganizationName(QString::fromUtf8(about::CompanyName));
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

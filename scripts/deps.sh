@@ -7,7 +7,7 @@ ORVALDI_BUILD_PACKAGES=(
   fonts-liberation2
 )
 ORVALDI_TEST_PACKAGES=(
-  xvfb xauth openbox xdotool xclip x11-utils wmctrl imagemagick
+  xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils wmctrl imagemagick
 )
 
 orvaldi_install() {

@@ -1,17 +1,29 @@
 #include "main_form.h"
 
+#include "about.h"
 #include "ansi_text.h"
+#include "controls/tbevel.h"
 #include "controls/tedit.h"
+#include "controls/timage.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
+#include "controls/tpopupmenu.h"
 #include "controls/tspeedbutton.h"
 #include "error_box.h"
+#include "line_printer.h"
 #include "name_generator.h"
+#include "pictures.h"
+#include "save_dialog.h"
+#include "wave.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
+#include <QTimer>
 
 #include <charconv>
+#include <limits>
 
 TForm1 *Form1 = nullptr;
 
@@ -19,14 +31,16 @@ namespace {
 
 const QColor kWindowColor(142, 83, 30);
 const QColor kGold(254, 187, 75);
+const QColor kLinkGreen(0, 202, 0);
 
 QFont makeWindowFont()
 {
-    // Where the classic bitmap face is missing, a metric twin of Arial keeps
-    // captions the width the layout was made for; a wider default would not fit.
+    // Where the classic face is missing, a metric twin of Arial keeps captions
+    // the width the layout was made for; the usual default is wider.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
@@ -38,6 +52,15 @@ long long parseCount(const QString &caption)
     if (ec != std::errc() || ptr != digits.constData() + digits.size())
         return 0;
     return n;
+}
+
+template <class T>
+T *place(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *control = new T(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(left, top, width, height);
+    return control;
 }
 
 } // namespace
@@ -57,7 +80,13 @@ TForm1::TForm1(std::unique_ptr<orvaldi::RandomSource> random, QWidget *parent)
     windowFont_ = makeWindowFont();
     setFont(windowFont_);
 
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap(QStringLiteral(":/images/icon_%1.png").arg(size)));
+    setWindowIcon(icon);
+
     createControls();
+    createComponents();
     FormCreate();
 
     // Centred on the whole screen, not just the part free of panels.
@@ -71,39 +100,289 @@ TForm1::~TForm1()
         Form1 = nullptr;
 }
 
+QString TForm1::CreditsText()
+{
+    using namespace orvaldi::about;
+    return QStringList{
+        QStringLiteral("Orvaldi"),
+        QStringLiteral("Versione ") + QString::fromLatin1(FileVersion),
+        QString(),
+        QString::fromUtf8(LegalCopyright),
+        QString::fromUtf8(MakerName),
+        QString(),
+        QString::fromUtf8(MakerStreet),
+        QString::fromUtf8(MakerTown),
+    }.join(QStringLiteral("\r\n"));
+}
+
 void TForm1::createControls()
 {
     QFont goldBold = windowFont_;
     goldBold.setBold(true);
+    QFont link = windowFont_;
+    link.setPixelSize(12);
+    link.setBold(true);
+    link.setUnderline(true);
 
-    SpeedButton4 = new TSpeedButton(this);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setGeometry(126, 81, 127, 25);
+    // Every handler runs guarded: what it throws ends it and shows the error box.
+    auto click = [this](TSpeedButton *button, void (TForm1::*handler)()) {
+        connect(button, &TSpeedButton::OnClick, this,
+                [this, handler] { orvaldi::RunHandler([&] { (this->*handler)(); }); });
+    };
+    using MouseHandler = void (TForm1::*)(Qt::MouseButton, Qt::KeyboardModifiers, int, int);
+    auto mouseDown = [this](TGraphicControl *control, MouseHandler handler) {
+        connect(control, &TGraphicControl::OnMouseDown, this,
+                [this, handler](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+                    orvaldi::RunHandler([&] { (this->*handler)(b, s, x, y); });
+                });
+    };
+    auto mouseUp = [this](TGraphicControl *control, MouseHandler handler) {
+        connect(control, &TGraphicControl::OnMouseUp, this,
+                [this, handler](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+                    orvaldi::RunHandler([&] { (this->*handler)(b, s, x, y); });
+                });
+    };
+    auto image = [this](const char *name, int left, int top, int w, int h, const char *picture,
+                        bool visible) {
+        TImage *img = place<TImage>(this, name, left, top, w, h);
+        img->SetAutoSize(true);
+        img->SetPicture(LoadPicture(QString::fromLatin1(picture)));
+        img->setVisible(visible);
+        return img;
+    };
+    auto speedButton = [this](const char *name, int left, int top, int w, int h,
+                              const char *glyph, const QString &hint) {
+        TSpeedButton *button = place<TSpeedButton>(this, name, left, top, w, h);
+        button->SetGlyph(LoadPictureImage(QString::fromLatin1(glyph)));
+        button->SetHint(hint);
+        return button;
+    };
+    auto label = [this](const char *name, int left, int top, int w, int h, const QFont &font,
+                        const QColor &color, const QString &caption) {
+        TLabel *l = place<TLabel>(this, name, left, top, w, h);
+        l->SetAutoSize(false);
+        l->SetTransparent(true);
+        l->setFont(font);
+        l->SetFontColor(color);
+        l->SetCaption(caption);
+        return l;
+    };
+
+    Image1 = image("Image1", 0, 0, 630, 410, "skin", true);
+    // The store: pictures the handlers swap in, placed where no panel shows them.
+    Image2 = image("Image2", 29, 431, 20, 20, "arrow_up", false);
+    Image3 = image("Image3", 11, 413, 20, 20, "arrow_down", false);
+    Image4 = image("Image4", 29, 413, 20, 20, "arrow_left", false);
+    Image5 = image("Image5", 11, 431, 20, 20, "arrow_right", false);
+    Img4 = image("Img4", 71, 431, 16, 14, "cap_close_down", false);
+    Img1 = image("Img1", 53, 413, 16, 14, "cap_help_down", false);
+    Img2 = image("Img2", 71, 413, 16, 14, "cap_min_down", false);
+    Img3 = image("Img3", 53, 431, 16, 14, "cap_all_down", false);
+    passa = place<TImage>(this, "passa", 95, 420, 14, 25);
+    passa->hide();
+    barra = image("barra", 5, 5, 310, 20, "bar_inactive", false);
+
+    Label1 = label("Label1", 5, 5, 310, 20, windowFont_, Qt::red, QString());
+    mouseDown(Label1, &TForm1::Image1MouseDown);
+    connect(Label1, &TGraphicControl::OnMouseMove, this,
+            [this](Qt::KeyboardModifiers s, int x, int y) {
+                orvaldi::RunHandler([&] { Image1MouseMove(s, x, y); });
+            });
+    mouseUp(Label1, &TForm1::Image1MouseUp);
+
+    SpeedButton1 = speedButton("SpeedButton1", 273, 128, 25, 25, "arrow_down",
+                               QStringLiteral("Apre/Chiude la finestra sottostante"));
+    click(SpeedButton1, &TForm1::SpeedButton1Click);
+    SpeedButton2 = speedButton("SpeedButton2", 249, 279, 25, 25, "glyph_cut",
+                               QStringLiteral("Taglia in clipboard"));
+    click(SpeedButton2, &TForm1::SpeedButton2Click);
+    SpeedButton3 = speedButton("SpeedButton3", 273, 39, 25, 25, "arrow_right",
+                               QStringLiteral("Apre/Chiude la finestra a fianco"));
+    click(SpeedButton3, &TForm1::SpeedButton3Click);
+
+    Image6 = image("Image6", 117, 39, 151, 35, "name_scroll", true);
+    Bevel1 = place<TBevel>(this, "Bevel1", 12, 128, 139, 22);
+    stile1 = label("stile1", 14, 133, 137, 13, windowFont_, Qt::white, QStringLiteral("Nomi generici"));
+    Label3 = label("Label3", 14, 111, 26, 13, goldBold, kGold, QStringLiteral("Stile"));
+
+    SpeedButton4 = speedButton("SpeedButton4", 126, 81, 127, 25, "glyph_dial",
+                               QStringLiteral("Genera sia il nome \nche la lista di nomi"));
     SpeedButton4->setFont(goldBold);
     SpeedButton4->SetFontColor(kGold);
     SpeedButton4->SetCaption(QStringLiteral("Nome Random"));
-    SpeedButton4->SetHint(QStringLiteral("Genera sia il nome \nche la lista di nomi"));
-    connect(SpeedButton4, &TSpeedButton::OnClick, this,
-            [this] { orvaldi::RunHandler([this] { SpeedButton4Click(); }); });
+    click(SpeedButton4, &TForm1::SpeedButton4Click);
 
-    volte1 = new TLabel(this);
-    volte1->setObjectName(QStringLiteral("volte1"));
-    volte1->SetAutoSize(false);
-    volte1->setGeometry(14, 85, 29, 13);
-    volte1->SetTransparent(true);
-    volte1->SetFontColor(Qt::white);
-    volte1->SetCaption(QStringLiteral("20"));
+    Label2 = label("Label2", 14, 63, 45, 13, goldBold, kGold, QString::fromUtf8("N° nomi"));
+    Bevel2 = place<TBevel>(this, "Bevel2", 12, 80, 39, 22);
+    volte1 = label("volte1", 14, 85, 29, 13, windowFont_, Qt::white, QStringLiteral("20"));
+    Button_giu1 = speedButton("Button_giu1", 70, 80, 20, 22, "arrow_down",
+                              QStringLiteral("Diminuisce di uno il numero di nomi nella lista"));
+    click(Button_giu1, &TForm1::Button_giu1Click);
+    Button_su1 = speedButton("Button_su1", 50, 80, 20, 22, "arrow_up",
+                             QStringLiteral("Aumenta di uno il numero di nomi nella lista"));
+    click(Button_su1, &TForm1::Button_su1Click);
 
-    Edit1 = new TEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(131, 47, 116, 14);
+    SpeedButton6 = speedButton("SpeedButton6", 249, 248, 25, 25, "glyph_copy",
+                               QStringLiteral("Copia in clipboard"));
+    click(SpeedButton6, &TForm1::SpeedButton6Click);
+    SpeedButton7 = speedButton("SpeedButton7", 249, 306, 25, 25, "glyph_save",
+                               QStringLiteral("Salva con nome"));
+    click(SpeedButton7, &TForm1::SpeedButton7Click);
+    SpeedButton8 = speedButton("SpeedButton8", 249, 336, 25, 25, "glyph_print",
+                               QStringLiteral("Stampa"));
+    click(SpeedButton8, &TForm1::SpeedButton8Click);
+
+    Label4 = label("Label4", 366, 126, 38, 13, goldBold, kGold, QStringLiteral("e-mail:"));
+    Label4->SetAutoSize(true);
+    Label5 = label("Label5", 374, 150, 30, 13, goldBold, kGold, QStringLiteral("URL:"));
+    Label5->SetAutoSize(true);
+
+    const QString web = QString::fromUtf8(orvaldi::about::ContactWebCaption);
+    SpeedButton9 = speedButton("SpeedButton9", 408, 139, 177, 24, "glyph_web", web);
+    SpeedButton9->setCursor(Qt::PointingHandCursor);
+    SpeedButton9->setFont(link);
+    SpeedButton9->SetFontColor(kLinkGreen);
+    SpeedButton9->SetCaption(web);
+    click(SpeedButton9, &TForm1::SpeedButton9Click);
+    const QString mail = QString::fromUtf8(orvaldi::about::ContactMailAddress);
+    SpeedButton10 = speedButton("SpeedButton10", 408, 114, 133, 25, "glyph_mail", mail);
+    SpeedButton10->setCursor(Qt::PointingHandCursor);
+    SpeedButton10->setFont(link);
+    SpeedButton10->SetFontColor(kLinkGreen);
+    SpeedButton10->SetCaption(mail);
+    click(SpeedButton10, &TForm1::SpeedButton10Click);
+
+    SpeedButton5 = speedButton("SpeedButton5", 151, 128, 20, 22, "arrow_down",
+                               QStringLiteral("Apre il menu di scelta dello stile"));
+    click(SpeedButton5, &TForm1::SpeedButton5Click);
+
+    iconsa1 = image("iconsa1", 247, 9, 16, 14, "cap_help_up", true);
+    iconsa1->SetHint(QStringLiteral("Help"));
+    mouseDown(iconsa1, &TForm1::iconsa1MouseDown);
+    mouseUp(iconsa1, &TForm1::iconsa1MouseUp);
+    iconsa2 = image("iconsa2", 263, 9, 16, 14, "cap_min_up", true);
+    iconsa2->SetHint(QStringLiteral("Minimizza"));
+    mouseDown(iconsa2, &TForm1::iconsa2MouseDown);
+    mouseUp(iconsa2, &TForm1::iconsa2MouseUp);
+    iconsa3 = image("iconsa3", 279, 9, 16, 14, "cap_all_up", true);
+    iconsa3->SetHint(QStringLiteral("Apre/Chiude tutte le finestre"));
+    mouseDown(iconsa3, &TForm1::iconsa3MouseDown);
+    mouseUp(iconsa3, &TForm1::iconsa3MouseUp);
+    iconsa4 = image("iconsa4", 297, 9, 16, 14, "cap_close_up", true);
+    iconsa4->SetHint(QStringLiteral("Chiudi"));
+    mouseDown(iconsa4, &TForm1::iconsa4MouseDown);
+    mouseUp(iconsa4, &TForm1::iconsa4MouseUp);
+
+    Icona = label("Icona", 5, 5, 22, 20, windowFont_, Qt::red, QString());
+    connect(Icona, &TGraphicControl::OnClick, this,
+            [this] { orvaldi::RunHandler([&] { IconaClick(); }); });
+    connect(Icona, &TGraphicControl::OnDblClick, this,
+            [this] { orvaldi::RunHandler([&] { IconaDblClick(); }); });
+
+    const QString credits = CreditsText();
+    Label6 = label("Label6", 365, 5, 248, 110, windowFont_, Qt::white, credits);
+    Label7 = label("Label7", 365, 414, 128, 104, windowFont_, Qt::black, credits);
+    Label7->SetTransparent(false);
+    Label7->SetColor(kWindowColor);
+    Label7->SetAutoSize(true);
+    Label8 = label("Label8", 497, 414, 128, 104, windowFont_, Qt::black, credits);
+    Label8->SetTransparent(false);
+    Label8->SetColor(kWindowColor);
+    Label8->SetAutoSize(true);
+
+    Edit1 = place<TEdit>(this, "Edit1", 131, 47, 116, 14);
     Edit1->SetColor(QColor(239, 206, 139));
     Edit1->SetText(QStringLiteral("Edit1"));
 
-    Memo1 = new TMemo(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(48, 250, 193, 115);
+    Memo1 = place<TMemo>(this, "Memo1", 48, 250, 193, 115);
     Memo1->SetColor(QColor(255, 255, 230));
+}
+
+void TForm1::createComponents()
+{
+    auto item = [this](TPopupMenu *menu, const char *name, const QString &caption,
+                       void (TForm1::*handler)()) {
+        QAction *action = menu->AddItem(QString::fromLatin1(name), caption);
+        if (handler)
+            connect(action, &QAction::triggered, this,
+                    [this, handler] { orvaldi::RunHandler([&] { (this->*handler)(); }); });
+        return action;
+    };
+
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    a = item(PopupMenu1, "a", QStringLiteral("Nomi generici"), &TForm1::aClick);
+    b = item(PopupMenu1, "b", QStringLiteral("Nomi accentati"), &TForm1::bClick);
+    c = item(PopupMenu1, "c", QStringLiteral("Nomi per nani (maschi)"), &TForm1::cClick);
+    d = item(PopupMenu1, "d", QStringLiteral("Nomi per nani (femmine)"), &TForm1::dClick);
+    elfi = item(PopupMenu1, "elfi", QStringLiteral("Nomi per elfi"), &TForm1::elfiClick);
+    gnomi = item(PopupMenu1, "gnomi", QStringLiteral("Nomi per gnomi"), &TForm1::gnomiClick);
+    halfling = item(PopupMenu1, "halfling", QStringLiteral("Nomi per halfling"), &TForm1::halflingClick);
+    orchi = item(PopupMenu1, "orchi", QStringLiteral("Nomi per orchi"), &TForm1::orchiClick);
+    umani = item(PopupMenu1, "umani", QStringLiteral("Nomi per umani"), &TForm1::umaniClick);
+    N1 = PopupMenu1->AddSeparator(QStringLiteral("N1"));
+    va = item(PopupMenu1, "va", QStringLiteral("Nomi per locande"), &TForm1::vaClick);
+
+    SaveDialog1 = new TSaveDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->DefaultExt = QStringLiteral("txt");
+    SaveDialog1->FileName = QStringLiteral("nomi.txt");
+    SaveDialog1->Filter = QStringLiteral("Documenti di testo (*.txt)|*.txt");
+    SaveDialog1->Flags = TSaveDialog::ofOverwritePrompt | TSaveDialog::ofHideReadOnly;
+
+    LinePrinter = new TLinePrinter(this);
+    LinePrinter->setObjectName(QStringLiteral("LinePrinter"));
+    LinePrinter->MarginTop = 0.18f;
+    LinePrinter->MarginBottom = 0.1800006f;
+    LinePrinter->MarginLeft = 0.19333333f;
+    LinePrinter->MarginRight = 0.19500045f;
+    LinePrinter->LineSpacing = lsSingleAndAHalf;
+    LinePrinter->PageBorders = pbTop | pbBottom | pbLeft | pbRight;
+    LinePrinter->Font = QFont(QStringLiteral("Arial"));
+    LinePrinter->FontHeight = -92;
+
+    PopupMenu2 = new TPopupMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Ripristina1 = item(PopupMenu2, "Ripristina1", QStringLiteral("&Ripristina"), &TForm1::Ripristina1Click);
+    Ridimensiona1 = item(PopupMenu2, "Ridimensiona1", QStringLiteral("Ri&dimensiona"), nullptr);
+    Ridimensiona1->setEnabled(false);
+    Riduciaicona1 = item(PopupMenu2, "Riduciaicona1", QStringLiteral("R&iduci a icona"), &TForm1::Riduciaicona1Click);
+    Ingrandisci1 = item(PopupMenu2, "Ingrandisci1", QStringLiteral("I&ngrandisci"), nullptr);
+    Ingrandisci1->setEnabled(false);
+    suono1 = item(PopupMenu2, "suono1", QStringLiteral("suono"), &TForm1::suono1Click);
+    suono1->setCheckable(true);
+    suono1->setChecked(false);
+    N2 = PopupMenu2->AddSeparator(QStringLiteral("N2"));
+    // The shortcut is only shown, as the window system binds Alt+F4 itself.
+    Chiudi1 = item(PopupMenu2, "Chiudi1", QStringLiteral("Chiudi\tAlt+F4"), &TForm1::Chiudi1Click);
+    PopupMenu2->setDefaultAction(Chiudi1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] { orvaldi::RunHandler([&] { Timer1Timer(); }); });
+    Timer1->start();
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(100);
+    connect(Timer2, &QTimer::timeout, this, [this] { orvaldi::RunHandler([&] { Timer2Timer(); }); });
+
+    Wave1 = new TWave(this);
+    Wave1->setObjectName(QStringLiteral("Wave1"));
+    Wave1->SetWhereWave(wwInExe);
+    Wave1->SetWaveName(QStringLiteral("SUONO"));
+    Wave1->SetResourceType(QStringLiteral("WAVE"));
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            orvaldi::RunHandler([&] { FormActivate(); });
+        else
+            orvaldi::RunHandler([&] { FormDeactivate(); });
+    }
+    QWidget::changeEvent(event);
 }
 
 void TForm1::Randomize()
@@ -116,6 +395,7 @@ void TForm1::FormCreate()
 {
     Randomize();
     PanelState = 1;
+    ApplyWindowRegion();
     NameStyle = orvaldi::kGenericStyle;
     tables_ = &orvaldi::FillNameTables();
     ShowFirstName();
@@ -135,3 +415,185 @@ void TForm1::SpeedButton4Click()
         Memo1->SetText(FromAnsi(orvaldi::ComposeListText(NameStyle, count, *tables_, *random_)));
     Edit1->SetHint(Edit1->Text());
 }
+
+// Style menu and list length.
+
+void TForm1::SpeedButton5Click()
+{
+    PopupMenu1->Popup(x() + Bevel1->x(), y() + Bevel1->y() + Bevel1->height());
+}
+
+void TForm1::chooseStyle(const QAction *item, std::uint16_t style)
+{
+    stile1->SetCaption(item->text());
+    NameStyle = style;
+}
+
+void TForm1::aClick() { chooseStyle(a, 1); }
+void TForm1::bClick() { chooseStyle(b, 2); }
+void TForm1::cClick() { chooseStyle(c, 3); }
+void TForm1::dClick() { chooseStyle(d, 4); }
+void TForm1::elfiClick() { chooseStyle(elfi, 5); }
+void TForm1::gnomiClick() { chooseStyle(gnomi, 6); }
+void TForm1::halflingClick() { chooseStyle(halfling, 7); }
+void TForm1::orchiClick() { chooseStyle(orchi, 8); }
+void TForm1::umaniClick() { chooseStyle(umani, 9); }
+void TForm1::vaClick() { chooseStyle(va, orvaldi::kInnStyle); }
+
+void TForm1::Button_su1Click()
+{
+    const long long n = parseCount(volte1->Caption());
+    // The count is a 32-bit value: at its top it stays rather than wrap negative.
+    if (n < std::numeric_limits<std::int32_t>::max())
+        volte1->SetCaption(QString::number(n + 1));
+}
+
+void TForm1::Button_giu1Click()
+{
+    const long long n = parseCount(volte1->Caption());
+    if (n != 0)
+        volte1->SetCaption(QString::number(n - 1));
+}
+
+// Panels and the window's shape.
+
+QRegion TForm1::PanelRegion(std::uint16_t state)
+{
+    static const QPolygon outlines[] = {
+        QPolygon({{0, 0}, {0, 180}, {320, 180}, {320, 0}}),
+        QPolygon({{0, 0}, {320, 0}, {320, 115}, {330, 115}, {330, 71}, {320, 71}, {320, 26},
+                  {330, 26}, {330, 0}, {630, 0}, {630, 180}, {330, 180}, {330, 160}, {320, 160},
+                  {320, 180}, {0, 180}}),
+        QPolygon({{0, 0}, {320, 0}, {320, 180}, {65, 180}, {65, 190}, {255, 190}, {255, 180},
+                  {300, 180}, {300, 190}, {320, 190}, {320, 410}, {0, 410}, {0, 190}, {20, 190},
+                  {20, 180}, {0, 180}}),
+        QPolygon({{0, 0}, {320, 0}, {320, 115}, {330, 115}, {330, 71}, {320, 71}, {320, 26},
+                  {330, 26}, {330, 0}, {630, 0}, {630, 180}, {330, 180}, {330, 160}, {320, 160},
+                  {320, 180}, {320, 180}, {65, 180}, {65, 190}, {255, 190}, {255, 180}, {300, 180},
+                  {300, 190}, {320, 190}, {320, 410}, {0, 410}, {0, 190}, {20, 190}, {20, 180},
+                  {0, 180}}),
+    };
+    if (state < 1 || state > 4)
+        return {};
+    return QRegion(outlines[state - 1], Qt::WindingFill);
+}
+
+void TForm1::ApplyWindowRegion()
+{
+    if (PanelState < 1 || PanelState > 4)
+        return;
+    setMask(PanelRegion(PanelState));
+}
+
+void TForm1::RestartTicker()
+{
+    Label6->SetCaption(QString());
+    Label7->SetCaption(Label8->Caption());
+    Timer2->start();
+}
+
+void TForm1::HaltTicker()
+{
+    Label6->SetCaption(QString());
+    Label7->SetCaption(Label8->Caption());
+    Timer2->stop();
+}
+
+void TForm1::ShowFullCredits()
+{
+    Label6->SetCaption(Label8->Caption());
+    Label7->SetCaption(Label8->Caption());
+    Timer2->stop();
+}
+
+void TForm1::SpeedButton1Click()
+{
+    switch (PanelState) {
+    case 1: PanelState = 3; SpeedButton1->SetGlyph(Image2->Picture().toImage()); break;
+    case 2: PanelState = 4; SpeedButton1->SetGlyph(Image2->Picture().toImage()); break;
+    case 3: PanelState = 1; SpeedButton1->SetGlyph(Image3->Picture().toImage()); break;
+    case 4: PanelState = 2; SpeedButton1->SetGlyph(Image3->Picture().toImage()); break;
+    default: break;
+    }
+    ApplyWindowRegion();
+}
+
+void TForm1::SpeedButton3Click()
+{
+    switch (PanelState) {
+    case 1:
+        PanelState = 2;
+        SpeedButton3->SetGlyph(Image4->Picture().toImage());
+        RestartTicker();
+        break;
+    case 2:
+        HaltTicker();
+        PanelState = 1;
+        SpeedButton3->SetGlyph(Image5->Picture().toImage());
+        break;
+    case 3:
+        PanelState = 4;
+        SpeedButton3->SetGlyph(Image4->Picture().toImage());
+        RestartTicker();
+        break;
+    case 4:
+        HaltTicker();
+        PanelState = 3;
+        SpeedButton3->SetGlyph(Image5->Picture().toImage());
+        break;
+    default: break;
+    }
+    ApplyWindowRegion();
+}
+
+void TForm1::toggleAllPanels(bool showCredits)
+{
+    if (PanelState < 4) {
+        PanelState = 4;
+        SpeedButton3->SetGlyph(Image4->Picture().toImage());
+        SpeedButton1->SetGlyph(Image2->Picture().toImage());
+        if (showCredits)
+            ShowFullCredits();
+    } else if (PanelState == 4) {
+        PanelState = 1;
+        SpeedButton3->SetGlyph(Image5->Picture().toImage());
+        SpeedButton1->SetGlyph(Image3->Picture().toImage());
+        if (showCredits)
+            ShowFullCredits();
+    }
+    ApplyWindowRegion();
+}
+
+void TForm1::iconsa3MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    toggleAllPanels(true);
+}
+
+void TForm1::Ripristina1Click() { toggleAllPanels(false); }
+
+// Handlers whose behaviour comes with later work; bound now so the layout is whole.
+void TForm1::Timer2Timer() {}
+void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int, int) {}
+void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::iconsa1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::iconsa2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::iconsa3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::iconsa4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::iconsa1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::iconsa2MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::iconsa4MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::IconaClick() {}
+void TForm1::IconaDblClick() {}
+void TForm1::Riduciaicona1Click() {}
+void TForm1::suono1Click() {}
+void TForm1::Chiudi1Click() {}
+void TForm1::FormActivate() {}
+void TForm1::FormDeactivate() {}
+void TForm1::Timer1Timer() {}
+void TForm1::SpeedButton6Click() {}
+void TForm1::SpeedButton2Click() {}
+void TForm1::SpeedButton7Click() {}
+void TForm1::SpeedButton8Click() {}
+void TForm1::SpeedButton9Click() {}
+void TForm1::SpeedButton10Click() {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -8,10 +10,18 @@
 #include "name_tables.h"
 #include "random_source.h"
 
+class QAction;
+class QTimer;
+class TBevel;
 class TEdit;
+class TImage;
 class TLabel;
+class TLinePrinter;
 class TMemo;
+class TPopupMenu;
+class TSaveDialog;
 class TSpeedButton;
+class TWave;
 
 // The one main window. Controls and handlers keep the layout's names; the
 // handlers stay thin and call the name core and the components.
@@ -24,25 +34,159 @@ public:
                     QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Controls, in creation order.
+    // Controls, in creation order: a later one lies above an earlier one.
+    TImage *Image1 = nullptr;
+    TImage *Image2 = nullptr;
+    TImage *Image3 = nullptr;
+    TImage *Image4 = nullptr;
+    TImage *Image5 = nullptr;
+    TImage *Img4 = nullptr;
+    TImage *Img1 = nullptr;
+    TImage *Img2 = nullptr;
+    TImage *Img3 = nullptr;
+    TImage *passa = nullptr;
+    TImage *barra = nullptr;
+    TLabel *Label1 = nullptr;
+    TSpeedButton *SpeedButton1 = nullptr;
+    TSpeedButton *SpeedButton2 = nullptr;
+    TSpeedButton *SpeedButton3 = nullptr;
+    TImage *Image6 = nullptr;
+    TBevel *Bevel1 = nullptr;
+    TLabel *stile1 = nullptr;
+    TLabel *Label3 = nullptr;
     TSpeedButton *SpeedButton4 = nullptr;
+    TLabel *Label2 = nullptr;
+    TBevel *Bevel2 = nullptr;
     TLabel *volte1 = nullptr;
+    TSpeedButton *Button_giu1 = nullptr;
+    TSpeedButton *Button_su1 = nullptr;
+    TSpeedButton *SpeedButton6 = nullptr;
+    TSpeedButton *SpeedButton7 = nullptr;
+    TSpeedButton *SpeedButton8 = nullptr;
+    TLabel *Label4 = nullptr;
+    TLabel *Label5 = nullptr;
+    TSpeedButton *SpeedButton9 = nullptr;
+    TSpeedButton *SpeedButton10 = nullptr;
+    TSpeedButton *SpeedButton5 = nullptr;
+    TImage *iconsa1 = nullptr;
+    TImage *iconsa2 = nullptr;
+    TImage *iconsa3 = nullptr;
+    TImage *iconsa4 = nullptr;
+    TLabel *Icona = nullptr;
+    TLabel *Label6 = nullptr;
+    TLabel *Label7 = nullptr;
+    TLabel *Label8 = nullptr;
     TEdit *Edit1 = nullptr;
     TMemo *Memo1 = nullptr;
+
+    // Components, in creation order.
+    TPopupMenu *PopupMenu1 = nullptr;
+    QAction *a = nullptr;
+    QAction *b = nullptr;
+    QAction *c = nullptr;
+    QAction *d = nullptr;
+    QAction *elfi = nullptr;
+    QAction *gnomi = nullptr;
+    QAction *halfling = nullptr;
+    QAction *orchi = nullptr;
+    QAction *umani = nullptr;
+    QAction *N1 = nullptr;
+    QAction *va = nullptr;
+    TSaveDialog *SaveDialog1 = nullptr;
+    TLinePrinter *LinePrinter = nullptr;
+    TPopupMenu *PopupMenu2 = nullptr;
+    QAction *Ripristina1 = nullptr;
+    QAction *Ridimensiona1 = nullptr;
+    QAction *Riduciaicona1 = nullptr;
+    QAction *Ingrandisci1 = nullptr;
+    QAction *suono1 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *Chiudi1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    TWave *Wave1 = nullptr;
 
     // Which panels are open: 1 main, 2 main+side, 3 main+lower, 4 all.
     std::uint16_t PanelState = 0;
     // Selected style: 1..9 built from pieces, 99 inn names.
     std::uint16_t NameStyle = 0;
 
+    const QFont &WindowFont() const { return windowFont_; }
+    // The eight lines of the credits, CR LF between them.
+    static QString CreditsText();
+
+    // Start-up.
     void FormCreate();
     void ShowFirstName();
+
+    // Names.
     void SpeedButton4Click();
 
-    const QFont &WindowFont() const { return windowFont_; }
+    // Style menu and list length.
+    void SpeedButton5Click();
+    void aClick();
+    void bClick();
+    void cClick();
+    void dClick();
+    void elfiClick();
+    void gnomiClick();
+    void halflingClick();
+    void orchiClick();
+    void umaniClick();
+    void vaClick();
+    void Button_su1Click();
+    void Button_giu1Click();
+
+    // Panels and the window's shape.
+    void ApplyWindowRegion();
+    // The window's shape for a panel state, or an empty region for a value
+    // that is not a state.
+    static QRegion PanelRegion(std::uint16_t state);
+    void RestartTicker();
+    void HaltTicker();
+    void ShowFullCredits();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void Ripristina1Click();
+    void Timer2Timer();
+
+    // Caption bar and window commands.
+    void Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void Image1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void Image1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void iconsa1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void iconsa2MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void iconsa3MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void iconsa4MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void iconsa1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void iconsa2MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void iconsa3MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void iconsa4MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void IconaClick();
+    void IconaDblClick();
+    void Riduciaicona1Click();
+    void suono1Click();
+    void Chiudi1Click();
+    void FormActivate();
+    void FormDeactivate();
+    void Timer1Timer();
+
+    // List output.
+    void SpeedButton6Click();
+    void SpeedButton2Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
+    void chooseStyle(const QAction *item, std::uint16_t style);
+    void toggleAllPanels(bool showCredits);
     void createControls();
+    void createComponents();
     void Randomize();
 
     std::unique_ptr<orvaldi::RandomSource> random_;
@@ -50,6 +194,5 @@ private:
     QFont windowFont_;
 };
 
-// The main window for the whole run, as the handlers of other windows and
-// the platform layers reach it.
+// The main window for the whole run, as the platform layers reach it.
 extern TForm1 *Form1;

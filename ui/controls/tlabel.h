@@ -19,6 +19,10 @@ public:
     void SetTransparent(bool on);
     void SetColor(const QColor &color);
     void SetFontColor(const QColor &color);
+    bool Transparent() const { return transparent_; }
+    QColor Color() const { return color_; }
+    QColor FontColor() const { return fontColor_; }
+    bool AutoSize() const { return autoSize_; }
 
     QSize sizeHint() const override;
 

@@ -18,7 +18,9 @@ QPixmap keyedOut(const QImage &glyph)
                 line[x] = 0;
         }
     }
-    return QPixmap::fromImage(img);
+    QPixmap keyed = QPixmap::fromImage(img);
+    keyed.setDevicePixelRatio(glyph.devicePixelRatio());
+    return keyed;
 }
 
 } // namespace
@@ -76,13 +78,14 @@ void TSpeedButton::paintEvent(QPaintEvent *)
     const QString caption = text();
     const QFontMetrics fm(font());
     const int textW = caption.isEmpty() ? 0 : fm.horizontalAdvance(caption);
-    const int glyphW = keyed_.isNull() ? 0 : keyed_.width();
+    const QSize glyphSize = keyed_.deviceIndependentSize().toSize();
+    const int glyphW = keyed_.isNull() ? 0 : glyphSize.width();
     const int gap = (glyphW > 0 && textW > 0) ? Spacing : 0;
     const int total = glyphW + gap + textW;
     const int shift = down ? 1 : 0;
     int x = (r.width() - total + 1) / 2 + shift;
     if (glyphW > 0) {
-        p.drawPixmap(x, (r.height() - keyed_.height() + 1) / 2 + shift, keyed_);
+        p.drawPixmap(x, (r.height() - glyphSize.height() + 1) / 2 + shift, keyed_);
         x += glyphW + gap;
     }
     if (textW > 0) {

@@ -18,6 +18,7 @@ public:
     QString Hint() const { return toolTip(); }
     void SetHint(const QString &hint) { setToolTip(hint); }
     void SetFontColor(const QColor &color);
+    QColor FontColor() const { return fontColor_; }
 
     // The picture as loaded; the keyed-out copy is what is painted.
     const QImage &Glyph() const { return glyph_; }

@@ -1,0 +1,3 @@
+#include "line_printer.h"
+
+TLinePrinter::TLinePrinter(QObject *owner) : QObject(owner) {}
