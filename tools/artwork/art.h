@@ -33,13 +33,18 @@ struct Panel {
     std::vector<Board> boards;
 };
 
-void paintBoard(Canvas &c, const Board &b);
-void paintPanelRim(Canvas &c, const QRect &r);
+// Geometry is always given at 1x; `scale` is the output resolution (1, or 2 for the twins),
+// so both sizes sample the same wood, paper and lighting and differ only in detail.
+void paintBoard(Canvas &c, const Board &b, int scale = 1);
+void paintPanelRim(Canvas &c, const QRect &r, int scale = 1);
 // Shadow cast by a panel across the end of a connecting plank.
-void shadePlankEnds(Canvas &c, const QRect &plank, bool vertical);
+void shadePlankEnds(Canvas &c, const QRect &plank, bool vertical, int scale = 1);
 
 enum class Metal { Iron, Brass };
-void paintNail(Canvas &c, float cx, float cy, float radius, Metal metal);
+void paintNail(Canvas &c, float cx, float cy, float radius, Metal metal, int scale = 1);
+
+// A rectangle given at 1x, in output pixels.
+inline QRect scaled(const QRect &r, int scale) { return QRect(r.topLeft() * scale, r.size() * scale); }
 
 // ---- parchment ----
 struct ParchmentLayout {
@@ -47,22 +52,22 @@ struct ParchmentLayout {
     QRect flat;         // exactly the paper colour inside this
     Rgb paper;
 };
-void paintParchment(Canvas &c, const ParchmentLayout &p);
-QImage nameScroll(const Canvas &woodBehind);
+void paintParchment(Canvas &c, const ParchmentLayout &p, int scale = 1);
+QImage nameScroll(const Canvas &woodBehind, int scale = 1);
 
 // ---- small pictures ----
 enum class CapSymbol { Help, Minimise, AllPanels, Close };
-QImage captionButton(CapSymbol s, bool down);
+QImage captionButton(CapSymbol s, bool down, int scale = 1);
 enum class Direction { Up, Down, Left, Right };
-QImage arrowGlyph(Direction d);
+QImage arrowGlyph(Direction d, int scale = 1);
 
-QImage glyphDial();
-QImage glyphCopy();
-QImage glyphCut();
-QImage glyphSave();
-QImage glyphPrint();
-QImage glyphWeb();
-QImage glyphMail();
+QImage glyphDial(int scale = 1);
+QImage glyphCopy(int scale = 1);
+QImage glyphCut(int scale = 1);
+QImage glyphSave(int scale = 1);
+QImage glyphPrint(int scale = 1);
+QImage glyphWeb(int scale = 1);
+QImage glyphMail(int scale = 1);
 
 // ---- dragon ----
 QImage dragonIcon(int size);
@@ -72,7 +77,7 @@ struct SkinResult {
     QImage skin;
     QImage nameScroll;
 };
-SkinResult buildSkin();
-QImage captionBar(bool active);
+SkinResult buildSkin(int scale = 1);
+QImage captionBar(bool active, int scale = 1);
 
 } // namespace art

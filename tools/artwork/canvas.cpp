@@ -34,6 +34,11 @@ static int toByte(float v)
     return static_cast<int>(std::lround(std::clamp(v, 0.f, 255.f)));
 }
 
+QRgb toQRgb(Rgb c)
+{
+    return qRgb(toByte(c.r), toByte(c.g), toByte(c.b));
+}
+
 QImage Canvas::toImage() const
 {
     QImage img(w_, h_, QImage::Format_RGB32);

@@ -21,6 +21,7 @@ inline Rgb operator*(Rgb a, Rgb b) { return {a.r * b.r / 255.f, a.g * b.g / 255.
 inline Rgb mix(Rgb a, Rgb b, float t) { return a + (b - a) * t; }
 
 float clamp01(float v);
+QRgb toQRgb(Rgb c); // rounded and clamped, as Canvas::toImage does
 float smoothstep(float e0, float e1, float x);
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
 

@@ -18,13 +18,17 @@ const QColor kInk(24, 20, 30);
 // Draws with antialiasing, then flattens onto the key colour: pixels mostly covered keep
 // their colour (soft edges blended toward the dark ink instead of the key), the rest become
 // exactly the key, so keying leaves no halo on wood or paper.
-QImage keyed(int size, QRgb key, const std::function<void(QPainter &)> &draw)
+// At 2x the same drawing is replayed at twice the resolution, so curves gain real detail.
+QImage keyed(int size, int scale, QRgb key, const std::function<void(QPainter &)> &draw)
 {
+    size *= scale;
     QImage layer(size, size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
+        if (scale != 1)
+            p.scale(scale, scale);
         draw(p);
     }
     QImage out(size, size, QImage::Format_RGB32);
@@ -86,9 +90,9 @@ void page(QPainter &p, QRectF r, int lines)
 
 } // namespace
 
-QImage glyphDial()
+QImage glyphDial(int scale)
 {
-    return keyed(20, kSilver, [](QPainter &p) {
+    return keyed(20, scale, kSilver, [](QPainter &p) {
         const QPointF c(10, 10);
         QRadialGradient face(QPointF(8, 7), 10);
         face.setColorAt(0, QColor(255, 252, 240));
@@ -123,17 +127,17 @@ QImage glyphDial()
     });
 }
 
-QImage glyphCopy()
+QImage glyphCopy(int scale)
 {
-    return keyed(20, kSilver, [](QPainter &p) {
+    return keyed(20, scale, kSilver, [](QPainter &p) {
         page(p, QRectF(1.5, 1.5, 10, 12), 4);
         page(p, QRectF(7.5, 6.5, 10.5, 12), 4);
     });
 }
 
-QImage glyphCut()
+QImage glyphCut(int scale)
 {
-    return keyed(20, kSilver, [](QPainter &p) {
+    return keyed(20, scale, kSilver, [](QPainter &p) {
         const QPointF pivot(10, 10);
         // One blade: a pointed steel leaf from the tip to the pivot, then a shank to its ring.
         auto blade = [&](QPointF tip, QPointF ringAt, bool mirrored) {
@@ -179,9 +183,9 @@ QImage glyphCut()
     });
 }
 
-QImage glyphSave()
+QImage glyphSave(int scale)
 {
-    return keyed(20, kSilver, [](QPainter &p) {
+    return keyed(20, scale, kSilver, [](QPainter &p) {
         QPainterPath body;
         body.moveTo(1.5, 1.5);
         body.lineTo(16, 1.5);
@@ -214,9 +218,9 @@ QImage glyphSave()
     });
 }
 
-QImage glyphPrint()
+QImage glyphPrint(int scale)
 {
-    return keyed(20, kSilver, [](QPainter &p) {
+    return keyed(20, scale, kSilver, [](QPainter &p) {
         // Sheet going in at the back.
         p.setPen(ink());
         p.setBrush(QColor(255, 255, 255));
@@ -246,9 +250,9 @@ QImage glyphPrint()
     });
 }
 
-QImage glyphWeb()
+QImage glyphWeb(int scale)
 {
-    return keyed(22, kMagenta, [](QPainter &p) {
+    return keyed(22, scale, kMagenta, [](QPainter &p) {
         const QPointF c(9.5, 9.5);
         const qreal r = 8.2;
         QRadialGradient sea(QPointF(7, 6.5), 11);
@@ -295,9 +299,9 @@ QImage glyphWeb()
     });
 }
 
-QImage glyphMail()
+QImage glyphMail(int scale)
 {
-    return keyed(22, kMagenta, [](QPainter &p) {
+    return keyed(22, scale, kMagenta, [](QPainter &p) {
         // The letter pulled halfway out.
         p.setPen(ink());
         p.setBrush(QColor(255, 255, 255));

@@ -20,6 +20,7 @@ struct TornEdge {
     ValueNoise noise;
     float base;
     std::vector<Nick> nicks;
+    float fine = 0.f; // ragged fibres too small for 1x pixels
 
     TornEdge(uint32_t seed, float baseInset, std::vector<Nick> n) : noise(seed), base(baseInset), nicks(std::move(n)) {}
 
@@ -29,6 +30,8 @@ struct TornEdge {
                   + (noise.at(s * 0.28f, 9.5f) - 0.5f) * 3.2f + (noise.at(s * 1.3f, 19.5f) - 0.5f) * 1.6f;
         for (const Nick &k : nicks)
             v += k.depth * std::max(0.f, 1.f - std::abs(s - k.at) / k.halfWidth);
+        if (fine > 0.f)
+            v += (noise.at(s * 3.1f, 29.5f) - 0.5f) * fine;
         return std::max(v, 0.5f);
     }
 };
@@ -65,10 +68,13 @@ float distOutside(const QRect &r, float x, float y)
 
 } // namespace
 
-void paintParchment(Canvas &c, const ParchmentLayout &p)
+void paintParchment(Canvas &c, const ParchmentLayout &p, int scale)
 {
     Sheet sheet;
     sheet.b = QRectF(p.sheetBounds);
+    if (scale > 1)
+        for (TornEdge *e : {&sheet.left, &sheet.right, &sheet.top, &sheet.bottom})
+            e->fine = 1.1f;
     const ValueNoise mottle(211), fibre(212), stainNoise(213);
     const Stain stains[] = {
         {62.f, 224.f, 11.f, 0.55f, true},   {244.f, 386.f, 9.f, 0.45f, true}, {290.f, 300.f, 7.f, 0.40f, false},
@@ -119,10 +125,12 @@ void paintParchment(Canvas &c, const ParchmentLayout &p)
     };
 
     constexpr int S = 3;
-    const QRect area = p.sheetBounds.adjusted(0, 0, 4, 5);
+    const float s = float(scale);
+    const QRect area = scaled(p.sheetBounds.adjusted(0, 0, 4, 5), scale);
+    const QRect flat = scaled(p.flat, scale);
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
-            if (p.flat.contains(x, y)) {
+            if (flat.contains(x, y)) {
                 c.at(x, y) = p.paper;
                 continue;
             }
@@ -130,7 +138,7 @@ void paintParchment(Canvas &c, const ParchmentLayout &p)
             Rgb acc;
             for (int sy = 0; sy < S; ++sy)
                 for (int sx = 0; sx < S; ++sx) {
-                    const float fx = x + (sx + 0.5f) / S, fy = y + (sy + 0.5f) / S;
+                    const float fx = (x + (sx + 0.5f) / S) / s, fy = (y + (sy + 0.5f) / S) / s;
                     const float e = sheet.inside(fx, fy);
                     if (e > 0.f) {
                         acc = acc + paperAt(fx, fy, e);
@@ -144,17 +152,19 @@ void paintParchment(Canvas &c, const ParchmentLayout &p)
         }
 
     for (const QPointF &pin : pins)
-        paintNail(c, float(pin.x()), float(pin.y()), 3.4f, Metal::Brass);
+        paintNail(c, float(pin.x()), float(pin.y()), 3.4f, Metal::Brass, scale);
 }
 
-QImage nameScroll(const Canvas &wood)
+QImage nameScroll(const Canvas &wood, int scale)
 {
-    const int w = wood.width(), h = wood.height();
+    const int w = wood.width() / scale; // the layout is at 1x
     const QColor face(239, 206, 132);
-    QImage layer(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(wood.width(), wood.height(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1)
+        p.scale(scale, scale);
 
     // The unrolled face, with the paper curling away near its long edges.
     const QRectF faceRect(8, 4.5, w - 16, 25.5);
@@ -204,25 +214,30 @@ QImage nameScroll(const Canvas &wood)
 
     // Composite over the wood with a soft shadow falling down-right.
     Canvas out = wood;
-    std::vector<float> alpha(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            alpha[static_cast<size_t>(y) * w + x] = qAlpha(layer.pixel(x, y)) / 255.f;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float s = 0;
-            int n = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int sx = x - 1 + dx, sy = y - 2 + dy;
-                    if (sx >= 0 && sy >= 0 && sx < w && sy < h)
-                        s += alpha[static_cast<size_t>(sy) * w + sx];
-                    ++n;
+    const int W = wood.width(), H = wood.height();
+    std::vector<float> alpha(static_cast<size_t>(W) * H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            alpha[static_cast<size_t>(y) * W + x] = qAlpha(layer.pixel(x, y)) / 255.f;
+    // The 3-pixel box blur of 1x, widened by the scale; at 2x its outermost taps count half
+    // so the box stays centred and just as wide.
+    const int reach = scale == 1 ? 1 : 3;
+    auto tap = [scale, reach](int d) { return scale != 1 && (d == -reach || d == reach) ? 0.5f : 1.f; };
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            float s = 0, n = 0;
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int sx = x - scale + dx, sy = y - 2 * scale + dy;
+                    const float wgt = tap(dx) * tap(dy);
+                    if (sx >= 0 && sy >= 0 && sx < W && sy < H)
+                        s += wgt * alpha[static_cast<size_t>(sy) * W + sx];
+                    n += wgt;
                 }
             out.at(x, y) = out.at(x, y) * (1.f - 0.5f * s / n);
         }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
             const QRgb v = layer.pixel(x, y);
             const float a = qAlpha(v) / 255.f;
             if (a <= 0)

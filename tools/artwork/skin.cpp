@@ -67,17 +67,23 @@ const Plank kPlanks[] = {
     {QRect(255, 180, 45, 10), true, 149},
 };
 
-void paintCaptionFrame(Canvas &c)
+void paintCaptionFrame(Canvas &c, int scale)
 {
     // Sunken groove the bar sits in: shadow above-left, a lit lip below-right.
-    const QRect f = kBar.adjusted(-1, -1, 1, 1);
-    for (int x = f.left(); x <= f.right(); ++x) {
-        c.at(x, f.top()) = c.at(x, f.top()) * 0.35f;
-        c.at(x, f.bottom()) = c.at(x, f.bottom()) * 1.45f;
-    }
-    for (int y = f.top() + 1; y < f.bottom(); ++y) {
-        c.at(f.left(), y) = c.at(f.left(), y) * 0.35f;
-        c.at(f.right(), y) = c.at(f.right(), y) * 1.45f;
+    const QRect f = scaled(kBar.adjusted(-1, -1, 1, 1), scale);
+    // One factor per pixel across the groove; at 2x its outer half is the deeper one.
+    const std::vector<float> shadow = scale == 1 ? std::vector<float>{0.35f} : std::vector<float>{0.30f, 0.42f};
+    const std::vector<float> lip = scale == 1 ? std::vector<float>{1.45f} : std::vector<float>{1.52f, 1.38f};
+    for (int d = 0; d < scale; ++d) {
+        // Rows run the full width; the columns fill in between them.
+        for (int x = f.left(); x <= f.right(); ++x) {
+            c.at(x, f.top() + d) = c.at(x, f.top() + d) * shadow[d];
+            c.at(x, f.bottom() - d) = c.at(x, f.bottom() - d) * lip[d];
+        }
+        for (int y = f.top() + scale; y <= f.bottom() - scale; ++y) {
+            c.at(f.left() + d, y) = c.at(f.left() + d, y) * shadow[d];
+            c.at(f.right() - d, y) = c.at(f.right() - d, y) * lip[d];
+        }
     }
 }
 
@@ -94,9 +100,9 @@ void pasteOpaque(Canvas &c, const QImage &img, int ox, int oy)
 
 } // namespace
 
-QImage captionBar(bool active)
+QImage captionBar(bool active, int scale)
 {
-    const int w = kBar.width(), h = kBar.height();
+    const int w = kBar.width() * scale, h = kBar.height() * scale;
     Canvas c(w, h);
     const Rgb from = active ? Rgb{10, 8, 22} : Rgb{12, 12, 12};
     const Rgb to = active ? Rgb{0, 0, 164} : Rgb{128, 128, 128};
@@ -105,68 +111,69 @@ QImage captionBar(bool active)
         for (int y = 0; y < h; ++y)
             c.at(x, y) = col;
     }
-    pasteOpaque(c, dragonIcon(16), 3, 2);
+    pasteOpaque(c, dragonIcon(16 * scale), 3 * scale, 2 * scale);
     QImage img = c.toImage();
 
     QPainter p(&img);
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
-    f.setPixelSize(12);
+    f.setPixelSize(12 * scale);
     f.setHintingPreference(QFont::PreferFullHinting);
     p.setFont(f);
     const QRect textRect(0, 0, w, h);
     if (active) {
         // A drop shadow keeps the white title crisp against the blue end of the gradient.
         p.setPen(QColor(0, 0, 40));
-        p.drawText(textRect.translated(1, 1), Qt::AlignCenter, QStringLiteral("Orvaldi"));
+        p.drawText(textRect.translated(scale, scale), Qt::AlignCenter, QStringLiteral("Orvaldi"));
     }
     p.setPen(active ? QColor(255, 255, 255) : QColor(200, 200, 200));
     p.drawText(textRect, Qt::AlignCenter, QStringLiteral("Orvaldi"));
-    p.drawImage(242, 4, captionButton(CapSymbol::Help, false));
-    p.drawImage(258, 4, captionButton(CapSymbol::Minimise, false));
-    p.drawImage(274, 4, captionButton(CapSymbol::AllPanels, false));
-    p.drawImage(292, 4, captionButton(CapSymbol::Close, false));
+    p.drawImage(242 * scale, 4 * scale, captionButton(CapSymbol::Help, false, scale));
+    p.drawImage(258 * scale, 4 * scale, captionButton(CapSymbol::Minimise, false, scale));
+    p.drawImage(274 * scale, 4 * scale, captionButton(CapSymbol::AllPanels, false, scale));
+    p.drawImage(292 * scale, 4 * scale, captionButton(CapSymbol::Close, false, scale));
     p.end();
     return img;
 }
 
-SkinResult buildSkin()
+SkinResult buildSkin(int scale)
 {
-    Canvas c(630, 410);
+    Canvas c(630 * scale, 410 * scale);
     for (const Plank &pl : kPlanks) {
         Board b = board(pl.rect, {150, 90, 42}, pl.seed, 11.f, 0.f, 0.5f);
         b.vertical = pl.vertical;
-        paintBoard(c, b);
-        shadePlankEnds(c, pl.rect, pl.vertical);
+        paintBoard(c, b, scale);
+        shadePlankEnds(c, pl.rect, pl.vertical, scale);
     }
     const auto all = panels();
     for (const Panel &panel : all) {
         for (const Board &b : panel.boards)
-            paintBoard(c, b);
-        paintPanelRim(c, panel.rect);
+            paintBoard(c, b, scale);
+        paintPanelRim(c, panel.rect, scale);
     }
     const Canvas bareWood = c; // what the name scroll needs behind its rolled ends
 
-    paintCaptionFrame(c);
+    paintCaptionFrame(c, scale);
     const float nailR = 3.3f;
     for (const auto &pt : {QPointF(10.5, 36.5), QPointF(309.5, 36.5), QPointF(10.5, 169.5), QPointF(309.5, 169.5),
                            QPointF(339.5, 9.5), QPointF(620.5, 9.5), QPointF(339.5, 170.5), QPointF(620.5, 170.5),
                            QPointF(9.5, 199.5), QPointF(310.5, 199.5), QPointF(9.5, 400.5), QPointF(310.5, 400.5)})
-        paintNail(c, float(pt.x()), float(pt.y()), nailR, Metal::Iron);
+        paintNail(c, float(pt.x()), float(pt.y()), nailR, Metal::Iron, scale);
 
     ParchmentLayout pl{QRect(22, 202, 276, 196), QRect(40, 242, 242, 130), Rgb{255, 255, 230}};
-    paintParchment(c, pl);
+    paintParchment(c, pl, scale);
 
     QImage skin = c.toImage();
     QPainter p(&skin);
-    p.drawImage(kBar.topLeft(), captionBar(true));
+    p.drawImage(kBar.topLeft() * scale, captionBar(true, scale));
     p.end();
 
-    Canvas scrollWood(kScroll.width(), kScroll.height());
-    for (int y = 0; y < kScroll.height(); ++y)
-        for (int x = 0; x < kScroll.width(); ++x)
-            scrollWood.at(x, y) = bareWood.at(kScroll.left() + x, kScroll.top() + y);
-    return {skin, nameScroll(scrollWood)};
+    const QRect scroll = scaled(kScroll, scale);
+    Canvas scrollWood(scroll.width(), scroll.height());
+    for (int y = 0; y < scroll.height(); ++y)
+        for (int x = 0; x < scroll.width(); ++x)
+            scrollWood.at(x, y) = bareWood.at(scroll.left() + x, scroll.top() + y);
+    return {skin, nameScroll(scrollWood, scale)};
 }
 
 } // namespace art

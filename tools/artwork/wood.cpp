@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace art {
 
@@ -13,11 +14,13 @@ struct GrainSampler {
     const Board &b;
     ValueNoise noise;
     float length, thickness;
+    float fine; // strength of fibres too narrow for 1x pixels
 
-    explicit GrainSampler(const Board &board)
+    GrainSampler(const Board &board, int scale)
         : b(board), noise(board.seed),
           length(float(board.vertical ? board.rect.height() : board.rect.width())),
-          thickness(float(board.vertical ? board.rect.width() : board.rect.height()))
+          thickness(float(board.vertical ? board.rect.width() : board.rect.height())),
+          fine(scale > 1 ? 0.12f : 0.f)
     {
     }
 
@@ -50,8 +53,10 @@ struct GrainSampler {
 
         const float tone = 1.f + (noise.fbm(u * 0.011f + so, v * 0.05f + 7.f, 2) - 0.5f) * 0.34f
                            + (segment % 2 ? -0.05f : 0.03f);
-        const float fibre = (noise.at(u * 0.07f + 40.f + so, v * 1.1f) - 0.5f) * 0.16f
-                            + (noise.at(u * 0.23f + 90.f, v * 2.4f + so) - 0.5f) * 0.10f;
+        float fibre = (noise.at(u * 0.07f + 40.f + so, v * 1.1f) - 0.5f) * 0.16f
+                      + (noise.at(u * 0.23f + 90.f, v * 2.4f + so) - 0.5f) * 0.10f;
+        if (fine > 0.f)
+            fibre += (noise.at(u * 0.5f + 600.f + so, v * 3.6f + 3.f) - 0.5f) * fine;
         const float pore = smoothstep(0.80f, 0.93f, noise.at(u * 0.45f + 300.f + so, v * 2.8f + 5.f));
 
         const Rgb light = b.base * 1.16f + Rgb{6, 3, 0};
@@ -66,19 +71,35 @@ struct GrainSampler {
     }
 };
 
+// Factor for a pixel `d` output pixels from an edge. Each 1x step is refined into two 2x
+// steps averaging to it, so the bevels keep their weight and lose their stair steps.
+float profile(int d, int scale, std::initializer_list<float> one, std::initializer_list<float> two)
+{
+    const std::initializer_list<float> &t = scale == 1 ? one : two;
+    return d >= 0 && d < int(t.size()) ? t.begin()[d] : 1.f;
+}
+
+// Centre of output pixel `d` in 1x pixel units (exactly `d` at 1x).
+float centre(int d, int scale) { return (float(d) + 0.5f) / float(scale) - 0.5f; }
+
 } // namespace
 
-void paintBoard(Canvas &c, const Board &b)
+void paintBoard(Canvas &c, const Board &b, int scale)
 {
-    const GrainSampler g(b);
-    const QRect &r = b.rect;
-    std::vector<int> joints = b.joints;
+    const GrainSampler g(b, scale);
+    const QRect r = scaled(b.rect, scale);
+    const int thickness = scale * int(g.thickness);
+    std::vector<int> joints;
+    for (int j : b.joints)
+        joints.push_back(j * scale);
     std::sort(joints.begin(), joints.end());
+    const float s = float(scale);
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
             const int along = b.vertical ? y : x;
+            const int across = b.vertical ? x - r.left() : y - r.top();
             const float u0 = float(along - (b.vertical ? r.top() : r.left()));
-            const float v0 = float(b.vertical ? x - r.left() : y - r.top());
+            const float v0 = float(across);
             int segment = 0;
             int distBefore = 1000, distAfter = 1000; // to the joint behind/ahead of this pixel
             for (int j : joints) {
@@ -93,32 +114,25 @@ void paintBoard(Canvas &c, const Board &b)
             Rgb sum;
             for (int sy = 0; sy < 2; ++sy)
                 for (int sx = 0; sx < 2; ++sx)
-                    sum = sum + g.sample(u0 + 0.25f + 0.5f * sx, v0 + 0.25f + 0.5f * sy, segment);
+                    sum = sum + g.sample((u0 + 0.25f + 0.5f * sx) / s, (v0 + 0.25f + 0.5f * sy) / s, segment);
             Rgb col = sum * 0.25f;
 
             // Rounded board edges: lit on the side facing the top-left light.
-            const float toNear = v0, toFar = g.thickness - 1.f - v0;
             float shade = 1.f;
-            if (toNear < 2.f)
-                shade *= toNear < 1.f ? 1.22f : 1.10f;
-            if (toFar < 3.f)
-                shade *= toFar < 1.f ? 0.30f : (toFar < 2.f ? 0.62f : 0.86f);
+            shade *= profile(across, scale, {1.22f, 1.10f}, {1.27f, 1.17f, 1.12f, 1.08f});
+            shade *= profile(thickness - 1 - across, scale, {0.30f, 0.62f, 0.86f},
+                             {0.22f, 0.40f, 0.56f, 0.68f, 0.82f, 0.90f});
             // Butt joints: a dark crack, the end in shadow before it, a lit end after it.
-            if (distAfter == 0)
-                shade *= 0.32f;
-            else if (distAfter == 1)
-                shade *= 1.14f;
-            if (distBefore == 1)
-                shade *= 0.62f;
-            else if (distBefore == 2)
-                shade *= 0.85f;
+            shade *= profile(distAfter, scale, {0.32f, 1.14f}, {0.20f, 0.44f, 1.20f, 1.08f});
+            shade *= profile(distBefore, scale, {1.f, 0.62f, 0.85f}, {1.f, 0.52f, 0.70f, 0.80f, 0.90f});
             c.at(x, y) = col * shade;
         }
     }
 }
 
-void paintPanelRim(Canvas &c, const QRect &r)
+void paintPanelRim(Canvas &c, const QRect &rect, int scale)
 {
+    const QRect r = scaled(rect, scale);
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
             const int dl = x - r.left(), dt = y - r.top();
@@ -126,34 +140,37 @@ void paintPanelRim(Canvas &c, const QRect &r)
             const int edge = std::min(std::min(dl, dt), std::min(dr, db));
             float k = 1.f;
             // A gentle darkening toward the rim, as on old oiled boards.
-            k *= 0.80f + 0.20f * smoothstep(0.f, 14.f, float(edge));
-            if (edge == 0) {
-                k *= (dl == 0 || dt == 0) && dr > 0 && db > 0 ? 0.85f : 0.40f;
+            k *= 0.80f + 0.20f * smoothstep(0.f, 14.f, centre(edge, scale));
+            if (edge < scale) {
+                const bool lit = (dl < scale || dt < scale) && dr >= scale && db >= scale;
+                k *= lit ? profile(edge, scale, {0.85f}, {0.80f, 0.90f})
+                         : profile(edge, scale, {0.40f}, {0.32f, 0.48f});
             } else {
-                const int lit = std::min(dl, dt), shadowed = std::min(dr, db);
-                if (shadowed < 4 && shadowed <= lit)
-                    k *= shadowed == 1 ? 0.55f : (shadowed == 2 ? 0.74f : 0.90f);
-                else if (lit < 4)
-                    k *= lit == 1 ? 1.42f : (lit == 2 ? 1.22f : 1.08f);
+                const int lit = std::min(dl, dt) - scale, shadowed = std::min(dr, db) - scale;
+                if (shadowed < 3 * scale && shadowed <= lit)
+                    k *= profile(shadowed, scale, {0.55f, 0.74f, 0.90f}, {0.50f, 0.60f, 0.70f, 0.78f, 0.87f, 0.93f});
+                else if (lit < 3 * scale)
+                    k *= profile(lit, scale, {1.42f, 1.22f, 1.08f}, {1.48f, 1.36f, 1.26f, 1.18f, 1.10f, 1.06f});
             }
             c.at(x, y) = c.at(x, y) * k;
         }
     }
 }
 
-void shadePlankEnds(Canvas &c, const QRect &p, bool vertical)
+void shadePlankEnds(Canvas &c, const QRect &plank, bool vertical, int scale)
 {
+    const QRect p = scaled(plank, scale);
     for (int y = p.top(); y <= p.bottom(); ++y)
         for (int x = p.left(); x <= p.right(); ++x) {
             const int a = vertical ? y - p.top() : x - p.left();
             const int b = vertical ? p.bottom() - y : p.right() - x;
             const int d = std::min(a, b);
-            const float k = 0.38f + 0.62f * smoothstep(0.f, 4.5f, float(d));
+            const float k = 0.38f + 0.62f * smoothstep(0.f, 4.5f, centre(d, scale));
             c.at(x, y) = c.at(x, y) * k;
         }
 }
 
-void paintNail(Canvas &c, float cx, float cy, float radius, Metal metal)
+void paintNail(Canvas &c, float cx, float cy, float radius, Metal metal, int scale)
 {
     const Rgb base = metal == Metal::Iron ? Rgb{92, 88, 86} : Rgb{196, 148, 58};
     const Rgb specular = metal == Metal::Iron ? Rgb{235, 235, 240} : Rgb{255, 246, 190};
@@ -161,8 +178,9 @@ void paintNail(Canvas &c, float cx, float cy, float radius, Metal metal)
     const float lx = -0.50f, ly = -0.62f, lz = 0.60f;
     const float hl = std::sqrt(lx * lx + ly * ly + (lz + 1) * (lz + 1));
     const float hx = lx / hl, hy = ly / hl, hz = (lz + 1) / hl;
-    const int x0 = int(std::floor(cx - radius - 3)), x1 = int(std::ceil(cx + radius + 4));
-    const int y0 = int(std::floor(cy - radius - 3)), y1 = int(std::ceil(cy + radius + 4));
+    const float s = float(scale);
+    const int x0 = int(std::floor((cx - radius - 3) * s)), x1 = int(std::ceil((cx + radius + 4) * s));
+    const int y0 = int(std::floor((cy - radius - 3) * s)), y1 = int(std::ceil((cy + radius + 4) * s));
     constexpr int S = 5;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
@@ -172,7 +190,7 @@ void paintNail(Canvas &c, float cx, float cy, float radius, Metal metal)
             Rgb acc;
             for (int sy = 0; sy < S; ++sy)
                 for (int sx = 0; sx < S; ++sx) {
-                    const float px = x + (sx + 0.5f) / S, py = y + (sy + 0.5f) / S;
+                    const float px = (x + (sx + 0.5f) / S) / s, py = (y + (sy + 0.5f) / S) / s;
                     const float dx = (px - cx) / radius, dy = (py - cy) / radius;
                     const float d2 = dx * dx + dy * dy;
                     if (d2 < 1.f) {
