@@ -249,6 +249,8 @@ private slots:
     // What the mouse reaches where controls overlap.
     void overlapsReachTheTopControl()
     {
+        form->PanelState = 4;
+        form->ApplyWindowRegion();
         QCOMPARE(form->childAt(10, 10), form->Icona);
         QCOMPARE(form->childAt(150, 10), form->Label1);
         QCOMPARE(form->childAt(250, 12), form->iconsa1);

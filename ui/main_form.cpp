@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
@@ -349,9 +350,15 @@ void TForm1::createComponents()
     Riduciaicona1 = item(PopupMenu2, "Riduciaicona1", QStringLiteral("R&iduci a icona"), &TForm1::Riduciaicona1Click);
     Ingrandisci1 = item(PopupMenu2, "Ingrandisci1", QStringLiteral("I&ngrandisci"), nullptr);
     Ingrandisci1->setEnabled(false);
-    suono1 = item(PopupMenu2, "suono1", QStringLiteral("suono"), &TForm1::suono1Click);
+    suono1 = item(PopupMenu2, "suono1", QStringLiteral("suono"), nullptr);
     suono1->setCheckable(true);
     suono1->setChecked(false);
+    // A checkable item flips itself when chosen; the handler is what flips
+    // the mark, so the automatic flip is undone first.
+    connect(suono1, &QAction::triggered, this, [this](bool checkedNow) {
+        suono1->setChecked(!checkedNow);
+        orvaldi::RunHandler([&] { suono1Click(); });
+    });
     N2 = PopupMenu2->AddSeparator(QStringLiteral("N2"));
     // The shortcut is only shown, as the window system binds Alt+F4 itself.
     Chiudi1 = item(PopupMenu2, "Chiudi1", QStringLiteral("Chiudi\tAlt+F4"), &TForm1::Chiudi1Click);
@@ -566,31 +573,134 @@ void TForm1::toggleAllPanels(bool showCredits)
 
 void TForm1::iconsa3MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
+    releaseCaptionButton(iconsa3);
     toggleAllPanels(true);
 }
 
 void TForm1::Ripristina1Click() { toggleAllPanels(false); }
 
+// Caption bar and window commands.
+
+QString TForm1::HelpText()
+{
+    return QStringList{
+        QStringLiteral("Se avete bisogno di aiuto con questo programma ,"),
+        QStringLiteral("inviate un messaggio all'indirizzo di e-mail indicato"),
+        QStringLiteral("sul pannello di destra."),
+        QStringLiteral("Grazie di aver scelto \"Orvaldi\","),
+        QString(38, QLatin1Char(' ')) + QString::fromUtf8(orvaldi::about::MakerName),
+    }.join(QStringLiteral("\r\n"));
+}
+
+void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+{
+    DragActive = true;
+    DragOriginX = X;
+    DragOriginY = Y;
+    dragWindowAtPress_ = pos();
+    dragPointerAtPress_ = Label1->EventGlobalPos();
+}
+
+void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int, int)
+{
+    if (!DragActive)
+        return;
+    // One move per pointer move, from the press: reading the window's
+    // position back between two moves lags behind the window system and
+    // makes a fast drag overshoot.
+    move(dragWindowAtPress_ + (Label1->EventGlobalPos() - dragPointerAtPress_));
+}
+
+void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    DragActive = false;
+}
+
+void TForm1::pressCaptionButton(TImage *button, const TImage *pressed)
+{
+    passa->SetPicture(button->Picture());
+    button->SetPicture(pressed->Picture());
+}
+
+void TForm1::releaseCaptionButton(TImage *button)
+{
+    button->SetPicture(passa->Picture());
+    // The raised picture is on screen before a box or a minimised window
+    // could keep it from being painted.
+    button->repaint();
+}
+
+void TForm1::ApplicationMinimize() { showMinimized(); }
+
+void TForm1::ApplicationTerminate() { QCoreApplication::quit(); }
+
+void TForm1::iconsa1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    pressCaptionButton(iconsa1, Img1);
+}
+
+void TForm1::iconsa2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    pressCaptionButton(iconsa2, Img2);
+}
+
+void TForm1::iconsa3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    pressCaptionButton(iconsa3, Img3);
+}
+
+void TForm1::iconsa4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    pressCaptionButton(iconsa4, Img4);
+}
+
+void TForm1::iconsa1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    releaseCaptionButton(iconsa1);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Informazione"), HelpText(),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("HelpBox"));
+    box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void TForm1::iconsa2MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    releaseCaptionButton(iconsa2);
+    ApplicationMinimize();
+}
+
+void TForm1::iconsa4MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    releaseCaptionButton(iconsa4);
+    ApplicationTerminate();
+}
+
+void TForm1::IconaClick()
+{
+    PopupMenu2->PopupFrom(Icona, x() + 5, y() + Icona->height() + 8);
+}
+
+void TForm1::IconaDblClick()
+{
+    PopupMenu2->close();
+    ApplicationTerminate();
+}
+
+void TForm1::Riduciaicona1Click() { ApplicationMinimize(); }
+
+void TForm1::suono1Click() { suono1->setChecked(!suono1->isChecked()); }
+
+void TForm1::Chiudi1Click() { ApplicationTerminate(); }
+
+void TForm1::FormActivate() { barra->hide(); }
+
+void TForm1::FormDeactivate() { barra->show(); }
+
+void TForm1::Timer1Timer() { barra->setVisible(!isActiveWindow()); }
+
 // Handlers whose behaviour comes with later work; bound now so the layout is whole.
 void TForm1::Timer2Timer() {}
-void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int, int) {}
-void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::iconsa1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::iconsa2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::iconsa3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::iconsa4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::iconsa1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::iconsa2MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::iconsa4MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::IconaClick() {}
-void TForm1::IconaDblClick() {}
-void TForm1::Riduciaicona1Click() {}
-void TForm1::suono1Click() {}
-void TForm1::Chiudi1Click() {}
-void TForm1::FormActivate() {}
-void TForm1::FormDeactivate() {}
-void TForm1::Timer1Timer() {}
 void TForm1::SpeedButton6Click() {}
 void TForm1::SpeedButton2Click() {}
 void TForm1::SpeedButton7Click() {}

@@ -111,9 +111,16 @@ public:
     // Selected style: 1..9 built from pieces, 99 inn names.
     std::uint16_t NameStyle = 0;
 
+    // Dragging by the caption bar: the press point in the bar's coordinates.
+    bool DragActive = false;
+    std::int32_t DragOriginX = 0;
+    std::int32_t DragOriginY = 0;
+
     const QFont &WindowFont() const { return windowFont_; }
     // The eight lines of the credits, CR LF between them.
     static QString CreditsText();
+    // The five lines of the help message, CR LF between them.
+    static QString HelpText();
 
     // Start-up.
     void FormCreate();
@@ -184,6 +191,10 @@ protected:
 
 private:
     void chooseStyle(const QAction *item, std::uint16_t style);
+    void pressCaptionButton(TImage *button, const TImage *pressed);
+    void releaseCaptionButton(TImage *button);
+    void ApplicationMinimize();
+    void ApplicationTerminate();
     void toggleAllPanels(bool showCredits);
     void createControls();
     void createComponents();
@@ -192,6 +203,10 @@ private:
     std::unique_ptr<orvaldi::RandomSource> random_;
     const orvaldi::NameTables *tables_ = nullptr;
     QFont windowFont_;
+    // Where the window and the pointer were when a drag began: every move
+    // places the window from these, never from a position read back.
+    QPoint dragWindowAtPress_;
+    QPoint dragPointerAtPress_;
 };
 
 // The main window for the whole run, as the platform layers reach it.

@@ -12,6 +12,7 @@ TGraphicControl::TGraphicControl(QWidget *parent) : QWidget(parent)
 void TGraphicControl::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
+    eventGlobalPos_ = event->globalPosition().toPoint();
     pressedInside_ = event->button() == Qt::LeftButton;
     emit OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
@@ -19,12 +20,14 @@ void TGraphicControl::mousePressEvent(QMouseEvent *event)
 void TGraphicControl::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
+    eventGlobalPos_ = event->globalPosition().toPoint();
     emit OnMouseMove(event->modifiers(), p.x(), p.y());
 }
 
 void TGraphicControl::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
+    eventGlobalPos_ = event->globalPosition().toPoint();
     emit OnMouseUp(event->button(), event->modifiers(), p.x(), p.y());
     // A click is a left press and release over the control.
     if (event->button() == Qt::LeftButton && pressedInside_ && rect().contains(p)) {
@@ -36,6 +39,7 @@ void TGraphicControl::mouseReleaseEvent(QMouseEvent *event)
 void TGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
+    eventGlobalPos_ = event->globalPosition().toPoint();
     // The second press of a double click still counts as a press.
     emit OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
     if (event->button() == Qt::LeftButton)

@@ -9,6 +9,11 @@ class TGraphicControl : public QWidget {
 public:
     explicit TGraphicControl(QWidget *parent);
 
+    // Screen position of the mouse event being reported, straight from the
+    // event: unlike a position mapped through the window, it does not lag
+    // behind a window that is being moved.
+    QPoint EventGlobalPos() const { return eventGlobalPos_; }
+
 signals:
     void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void OnMouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -24,4 +29,5 @@ protected:
 
 private:
     bool pressedInside_ = false;
+    QPoint eventGlobalPos_;
 };

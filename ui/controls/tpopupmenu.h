@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenu>
+
+class TGraphicControl;
 
 // A menu opened by code only, at a screen point, left-aligned.
 class TPopupMenu : public QMenu {
@@ -24,4 +27,16 @@ public:
     }
 
     void Popup(int x, int y) { popup(QPoint(x, y)); }
+
+    // A menu opened by a click on a control: the second click of a double
+    // click lands on the open menu, which passes it on as the control's
+    // double click instead of swallowing it.
+    void PopupFrom(TGraphicControl *control, int x, int y);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    TGraphicControl *openedBy_ = nullptr;
+    QElapsedTimer openedAt_;
 };
