@@ -490,6 +490,9 @@ void TForm1::ApplyWindowRegion()
     if (PanelState < 1 || PanelState > 4)
         return;
     setMask(PanelRegion(PanelState));
+    // Controls changed while hidden by the old shape were not repainted.
+    update();
+    Memo1->viewport()->update();
 }
 
 void TForm1::RestartTicker()

@@ -37,9 +37,13 @@ click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; xdotool mousemove
 
 take 1
 expect 1 win desk desk desk desk desk desk
+click 190 93    # Nome Random, while the list is hidden
 click 285 140   # lower panel button
 take 3
 expect 3 win desk desk win win desk desk
+# The list made while hidden is painted once shown: dark text on the sheet.
+darkest=$(convert "$shot" -crop "170x110+$((wx + 50))+$((wy + 252))" +repage -format '%[fx:int(255*minima.r)]' info:)
+((darkest < 100)) || fail "the list shows no text after the lower panel opened"
 click 285 51    # side panel button
 take 4
 expect 4 win win win win win desk desk
