@@ -3,6 +3,9 @@
 #include "about.h"
 #include "error_box.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 namespace orvaldi {
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
@@ -11,6 +14,12 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationDisplayName(QString::fromLatin1(about::ProductName));
     setApplicationVersion(QString::fromLatin1(about::FileVersion));
     setOrganizationName(QString::fromUtf8(about::CompanyName));
+
+    // Qt's own dialogs and menus speak Italian, like the rest of the program.
+    auto *qtTexts = new QTranslator(this);
+    if (qtTexts->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qtTexts);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -127,7 +127,7 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QStringList>("events");
 
-        const QString web = QString::fromUtf8(orvaldi::about::ContactWebCaption);
+        const QString web = QString::fromUtf8(orvaldi::about::ContactWebAddress);
         const QString mail = QString::fromUtf8(orvaldi::about::ContactMailAddress);
         const QString credits = TForm1::CreditsText();
         const QStringList click{QStringLiteral("OnClick")};

@@ -14,6 +14,8 @@
 #include "name_generator.h"
 #include "pictures.h"
 #include "save_dialog.h"
+#include "shell_open.h"
+#include "text_file.h"
 #include "wave.h"
 
 #include <QEvent>
@@ -238,7 +240,7 @@ void TForm1::createControls()
     Label5 = label("Label5", 374, 150, 30, 13, goldBold, kGold, QStringLiteral("URL:"));
     Label5->SetAutoSize(true);
 
-    const QString web = QString::fromUtf8(orvaldi::about::ContactWebCaption);
+    const QString web = QString::fromUtf8(orvaldi::about::ContactWebAddress);
     SpeedButton9 = speedButton("SpeedButton9", 408, 139, 177, 24, "glyph_web", web);
     SpeedButton9->setCursor(Qt::PointingHandCursor);
     SpeedButton9->setFont(link);
@@ -702,11 +704,36 @@ void TForm1::FormDeactivate() { barra->show(); }
 
 void TForm1::Timer1Timer() { barra->setVisible(!isActiveWindow()); }
 
+// List output.
+
+void TForm1::SpeedButton6Click()
+{
+    Memo1->SelectAll();
+    Memo1->CopyToClipboard();
+}
+
+void TForm1::SpeedButton2Click()
+{
+    Memo1->SelectAll();
+    Memo1->CopyToClipboard();
+    Memo1->Clear();
+}
+
+void TForm1::SpeedButton7Click()
+{
+    if (!SaveDialog1->Execute())
+        return;
+    const std::string bytes = ToAnsi(Memo1->Text());
+    WriteTextFile(SaveDialog1->FileName, QByteArray(bytes.data(), qsizetype(bytes.size())));
+}
+
+void TForm1::SpeedButton9Click() { ShellOpen(QString::fromUtf8(orvaldi::about::ContactWebAddress)); }
+
+void TForm1::SpeedButton10Click()
+{
+    ShellOpen(QStringLiteral("mailto:") + QString::fromUtf8(orvaldi::about::ContactMailAddress));
+}
+
 // Handlers whose behaviour comes with later work; bound now so the layout is whole.
 void TForm1::Timer2Timer() {}
-void TForm1::SpeedButton6Click() {}
-void TForm1::SpeedButton2Click() {}
-void TForm1::SpeedButton7Click() {}
 void TForm1::SpeedButton8Click() {}
-void TForm1::SpeedButton9Click() {}
-void TForm1::SpeedButton10Click() {}

@@ -1,5 +1,7 @@
 #include "tmemo.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -56,4 +58,13 @@ QStringList TMemo::VisualLines() const
         }
     }
     return rows;
+}
+
+void TMemo::CopyToClipboard()
+{
+    QString selected = textCursor().selectedText();
+    if (selected.isEmpty())
+        return;
+    selected.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    QGuiApplication::clipboard()->setText(selected);
 }

@@ -15,6 +15,10 @@ public:
     // Replaces the whole content; text uses CR LF line ends.
     void SetText(const QString &text);
     void Clear() { clear(); }
+    void SelectAll() { selectAll(); }
+    // The selection, with CR LF line ends, as plain text on the clipboard;
+    // with nothing selected the clipboard keeps what it had.
+    void CopyToClipboard();
     void SetColor(const QColor &color);
 
     // The lines as the control shows them: a wrapped line is one entry per

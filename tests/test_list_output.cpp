@@ -1,0 +1,360 @@
+#include "box_watcher.h"
+#include "scripted_random.h"
+
+#include "about.h"
+#include "application.h"
+#include "controls/tedit.h"
+#include "controls/tlabel.h"
+#include "controls/tmemo.h"
+#include "controls/tspeedbutton.h"
+#include "main_form.h"
+#include "save_dialog.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+struct Fixture {
+    ScriptedRandom *random;
+    std::unique_ptr<TForm1> form;
+    Fixture()
+    {
+        auto r = std::make_unique<ScriptedRandom>();
+        r->setFallback(0.4);
+        random = r.get();
+        form = std::make_unique<TForm1>(std::move(r));
+    }
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The save dialog answers as a user would: with this name, or a cancel.
+struct Answer {
+    QStringList offered;
+    explicit Answer(std::optional<QString> typed)
+    {
+        TSaveDialog::SetChooser([this, typed](const TSaveDialog &d) {
+            offered << d.FileName;
+            return typed;
+        });
+    }
+    ~Answer() { TSaveDialog::SetChooser({}); }
+};
+
+bool isRoot() { return geteuid() == 0; }
+
+// Receives what the program hands to the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlCatcher(QStringList *out) : out_(out) {}
+    Q_INVOKABLE void open(const QUrl &url) { *out_ << url.toString(); }
+
+private:
+    QStringList *out_;
+};
+
+// Mounts a small file system of our own (the test runs in its own mount
+// namespace when root, so nothing leaks out).
+bool mountTmpfs(const QString &dir, const char *options)
+{
+    return ::mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, options) == 0;
+}
+
+// Makes a folder nobody can create files in, root included.
+bool makeReadOnlyFolder(const QString &dir)
+{
+    if (isRoot())
+        return mountTmpfs(dir, "ro,size=64k");
+    return QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+class TestListOutput : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void cleanup() { QApplication::closeAllWindows(); }
+
+    void fileHoldsListBytes_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QByteArray>("bytes");
+        // Accented letters are one byte each.
+        QTest::newRow("accented") << 2
+            << QList<double>{drawFor(4, 70), drawFor(3, 63), drawFor(3, 38),
+                             drawFor(12, 70), drawFor(1, 63), drawFor(1, 38)}
+            << QByteArray("    Ann\xE0" "ath\xE0" "\xE1ra\r\n    B\xE8l\r\n");
+        QTest::newRow("inns keep their blanks") << 99
+            << QList<double>{drawFor(58, 63), drawFor(59, 63)}
+            << QByteArray("    La grossa \r\n    La moneta del re  \r\n");
+    }
+    void fileHoldsListBytes()
+    {
+        QFETCH(int, style);
+        QFETCH(QList<double>, draws);
+        QFETCH(QByteArray, bytes);
+        Fixture f;
+        f.form->NameStyle = std::uint16_t(style);
+        f.form->volte1->SetCaption(QString::number(draws.size() / (style == 99 ? 1 : 3)));
+        f.random->push(std::vector<double>(style == 99 ? 1 : 3, 0.0)); // the name field's draws
+        f.random->push(std::vector<double>(draws.begin(), draws.end()));
+        f.form->SpeedButton4Click();
+        const QString path = dir.filePath(QStringLiteral("list-%1.txt").arg(style));
+        Answer answer(path);
+        f.form->SpeedButton7Click();
+        const QByteArray written = fileBytes(path);
+        QCOMPARE(written, bytes);
+        // Size: 4 + name + 2 for every line.
+        qsizetype size = 0;
+        for (const QString &line : f.form->Memo1->Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            size += 4 + (line.size() - 4) + 2;
+        QCOMPARE(written.size(), size);
+    }
+
+    void emptyListGivesEmptyFile()
+    {
+        Fixture f;
+        const QString path = dir.filePath(QStringLiteral("empty.txt"));
+        writeFile(path, "earlier");
+        Answer answer(path);
+        f.form->SpeedButton7Click();
+        QCOMPARE(fileBytes(path), QByteArray());
+    }
+
+    void saveReplacesWholeFile()
+    {
+        Fixture f;
+        f.form->volte1->SetCaption(QStringLiteral("1"));
+        f.form->SpeedButton4Click();
+        const QString path = dir.filePath(QStringLiteral("replace.txt"));
+        writeFile(path, QByteArray(500, 'x'));
+        Answer answer(path);
+        f.form->SpeedButton7Click();
+        QCOMPARE(QString::fromLatin1(fileBytes(path)), f.form->Memo1->Text());
+    }
+
+    void dialogSeam()
+    {
+        Fixture f;
+        f.form->volte1->SetCaption(QStringLiteral("2"));
+        f.form->SpeedButton4Click();
+        const QByteArray list = QByteArray(f.form->Memo1->Text().toLatin1());
+        {
+            Answer cancel(std::nullopt);
+            f.form->SpeedButton7Click();
+            QCOMPARE(cancel.offered, QStringList{QStringLiteral("nomi.txt")});
+            QCOMPARE(f.form->SaveDialog1->FileName, QStringLiteral("nomi.txt"));
+        }
+        const QString typed = dir.filePath(QStringLiteral("nomi"));
+        {
+            Answer noExtension(typed);
+            f.form->SpeedButton7Click();
+        }
+        QCOMPARE(fileBytes(typed + QStringLiteral(".txt")), list);
+        QVERIFY(!QFile::exists(typed));
+        QCOMPARE(f.form->SaveDialog1->FileName, typed + QStringLiteral(".txt"));
+        const QString csv = dir.filePath(QStringLiteral("lista.csv"));
+        {
+            Answer other(csv);
+            f.form->SpeedButton7Click();
+            QCOMPARE(other.offered, QStringList{typed + QStringLiteral(".txt")});
+        }
+        QCOMPARE(fileBytes(csv), list);
+        {
+            Answer again(std::nullopt);
+            f.form->SpeedButton7Click();
+            QCOMPARE(again.offered, QStringList{csv});
+        }
+    }
+
+    // The standard dialog itself: its settings, and a typed name without extension.
+    void standardDialog()
+    {
+        Fixture f;
+        f.form->show();
+        const QString typed = dir.filePath(QStringLiteral("dal-dialogo"));
+        bool seen = false;
+        QStringList filters;
+        QString offered;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            seen = true;
+            filters = dialog->nameFilters();
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            offered = name ? name->text() : QString();
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
+            QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            dialog->selectFile(typed);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        poll.start(20);
+        f.form->SpeedButton7Click();
+        QVERIFY(seen);
+        QCOMPARE(offered, QStringLiteral("nomi.txt"));
+        QCOMPARE(filters, QStringList{QStringLiteral("Documenti di testo (*.txt)")});
+        QVERIFY(QFile::exists(typed + QStringLiteral(".txt")));
+    }
+
+    void readOnlyFolderCannotBeCreated()
+    {
+        Fixture f;
+        f.form->SpeedButton4Click();
+        const QString folder = dir.filePath(QStringLiteral("sola-lettura"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(makeReadOnlyFolder(folder));
+        const QString path = folder + QStringLiteral("/nomi.txt");
+        Answer answer(path);
+        SeenBox box;
+        BoxWatcher watcher(&box);
+        QTest::mouseClick(f.form->SpeedButton7, Qt::LeftButton);
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, QStringLiteral("Impossibile creare il file %1.").arg(path));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(f.form->SaveDialog1->FileName, path);
+        if (isRoot())
+            ::umount(QFile::encodeName(folder).constData());
+        else
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        stillWorks(f);
+    }
+
+    void readOnlyFileIsNotReplaced()
+    {
+        Fixture f;
+        f.form->SpeedButton4Click();
+        const QString path = dir.filePath(QStringLiteral("protetto.txt"));
+        writeFile(path, "da non toccare");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        Answer answer(path);
+        SeenBox box;
+        BoxWatcher watcher(&box);
+        QTest::mouseClick(f.form->SpeedButton7, Qt::LeftButton);
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, QStringLiteral("Impossibile creare il file %1.").arg(path));
+        QCOMPARE(fileBytes(path), QByteArray("da non toccare"));
+        stillWorks(f);
+    }
+
+    // A full disk: the error, and the earlier file as it was.
+    void fullDeviceKeepsEarlierFile()
+    {
+        if (!isRoot())
+            QSKIP("mounting a small file system needs root");
+        Fixture f;
+        f.form->volte1->SetCaption(QStringLiteral("20000"));
+        f.form->SpeedButton4Click();
+        const QString folder = dir.filePath(QStringLiteral("pieno"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(mountTmpfs(folder, "size=64k"));
+        const QString path = folder + QStringLiteral("/nomi.txt");
+        writeFile(path, "earlier text");
+        Answer answer(path);
+        SeenBox box;
+        BoxWatcher watcher(&box);
+        QTest::mouseClick(f.form->SpeedButton7, Qt::LeftButton);
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, QStringLiteral("Stream write error."));
+        QCOMPARE(fileBytes(path), QByteArray("earlier text"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("nomi.txt")});
+        ::umount(QFile::encodeName(folder).constData());
+        stillWorks(f);
+    }
+
+    void copyAndCut()
+    {
+        Fixture f;
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("prima"));
+        // An empty list leaves the clipboard alone, for copy and for cut.
+        QTest::mouseClick(f.form->SpeedButton6, Qt::LeftButton);
+        QCOMPARE(clipboard->text(), QStringLiteral("prima"));
+        QTest::mouseClick(f.form->SpeedButton2, Qt::LeftButton);
+        QCOMPARE(clipboard->text(), QStringLiteral("prima"));
+        QCOMPARE(f.form->Memo1->Text(), QString());
+
+        f.form->SpeedButton4Click();
+        const QString list = f.form->Memo1->Text();
+        const QString name = f.form->Edit1->Text();
+        QTest::mouseClick(f.form->SpeedButton6, Qt::LeftButton);
+        QCOMPARE(clipboard->text(), list);
+        QCOMPARE(clipboard->text().count(QStringLiteral("\r\n")), 20);
+        QCOMPARE(f.form->Memo1->Text(), list);
+        clipboard->clear();
+        QTest::mouseClick(f.form->SpeedButton6, Qt::LeftButton);
+        QCOMPARE(clipboard->text(), list);
+
+        clipboard->clear();
+        QTest::mouseClick(f.form->SpeedButton2, Qt::LeftButton);
+        QCOMPARE(clipboard->text(), list);
+        QCOMPARE(f.form->Memo1->Text(), QString());
+        QCOMPARE(f.form->Edit1->Text(), name);
+    }
+
+    void linksOpenExactAddresses()
+    {
+        QStringList opened;
+        UrlCatcher catcher(&opened);
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+        Fixture f;
+        QTest::mouseClick(f.form->SpeedButton9, Qt::LeftButton);
+        QTest::mouseClick(f.form->SpeedButton10, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QCOMPARE(opened, (QStringList{QString::fromUtf8(orvaldi::about::ContactWebAddress),
+                                      QStringLiteral("mailto:") + QString::fromUtf8(orvaldi::about::ContactMailAddress)}));
+    }
+
+private:
+    static void stillWorks(Fixture &f)
+    {
+        f.form->volte1->SetCaption(QStringLiteral("20"));
+        f.form->SpeedButton4Click();
+        QCOMPARE(f.form->Memo1->Text().count(QStringLiteral("\r\n")), 20);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // Mounts made by the tests stay inside this process's own namespace.
+    if (geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0)
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+    orvaldi::Application app(argc, argv);
+    TestListOutput test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_list_output.moc"
