@@ -4,10 +4,12 @@
 ORVALDI_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-  fonts-liberation2
+  libasound2-dev libasound2-plugins fonts-liberation2 cups-client
 )
 ORVALDI_TEST_PACKAGES=(
   xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils wmctrl imagemagick
+  cups printer-driver-cups-pdf poppler-utils
+  pulseaudio pulseaudio-utils sox
 )
 
 orvaldi_install() {
