@@ -357,14 +357,15 @@ private slots:
         QCOMPARE(form->SaveDialog1->Flags, TSaveDialog::ofOverwritePrompt | TSaveDialog::ofHideReadOnly);
         QVERIFY(form->SaveDialog1->Title.isEmpty() && form->SaveDialog1->InitialDir.isEmpty());
 
-        QCOMPARE(form->LinePrinter->MarginTop, 0.18f);
-        QCOMPARE(form->LinePrinter->MarginBottom, 0.1800006f);
-        QCOMPARE(form->LinePrinter->MarginLeft, 0.19333333f);
-        QCOMPARE(form->LinePrinter->MarginRight, 0.19500045f);
+        QCOMPARE(form->LinePrinter->MarginTop(), 0.18f);
+        QCOMPARE(form->LinePrinter->MarginBottom(), 0.1800006f);
+        QCOMPARE(form->LinePrinter->MarginLeft(), 0.19333333f);
+        QCOMPARE(form->LinePrinter->MarginRight(), 0.19500045f);
         QCOMPARE(form->LinePrinter->LineSpacing, lsSingleAndAHalf);
         QCOMPARE(form->LinePrinter->PageBorders, TPageBorders(pbTop | pbBottom | pbLeft | pbRight));
         QCOMPARE(form->LinePrinter->Font.family(), QStringLiteral("Arial"));
-        QCOMPARE(form->LinePrinter->FontHeight, -92);
+        QCOMPARE(form->LinePrinter->Font.pixelSize(), 92);
+        QVERIFY(!form->LinePrinter->Font.bold());
 
         QCOMPARE(form->Wave1->WhereWave(), wwInExe);
         QCOMPARE(form->Wave1->WaveName(), QStringLiteral("SUONO"));

@@ -313,6 +313,10 @@ private slots:
         QCOMPARE(clipboard->text(), list);
         QCOMPARE(clipboard->text().count(QStringLiteral("\r\n")), 20);
         QCOMPARE(f.form->Memo1->Text(), list);
+        // The whole list stays selected, shown only while the list has the focus.
+        QCOMPARE(f.form->Memo1->textCursor().selectedText().size(), list.size() - 20);
+        const QPalette unfocused = f.form->Memo1->palette();
+        QCOMPARE(unfocused.color(QPalette::Highlight), unfocused.color(QPalette::Base));
         clipboard->clear();
         QTest::mouseClick(f.form->SpeedButton6, Qt::LeftButton);
         QCOMPARE(clipboard->text(), list);

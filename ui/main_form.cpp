@@ -335,14 +335,14 @@ void TForm1::createComponents()
 
     LinePrinter = new TLinePrinter(this);
     LinePrinter->setObjectName(QStringLiteral("LinePrinter"));
-    LinePrinter->MarginTop = 0.18f;
-    LinePrinter->MarginBottom = 0.1800006f;
-    LinePrinter->MarginLeft = 0.19333333f;
-    LinePrinter->MarginRight = 0.19500045f;
+    LinePrinter->SetMarginTop(0.18f);
+    LinePrinter->SetMarginBottom(0.1800006f);
+    LinePrinter->SetMarginLeft(0.19333333f);
+    LinePrinter->SetMarginRight(0.19500045f);
     LinePrinter->LineSpacing = lsSingleAndAHalf;
     LinePrinter->PageBorders = pbTop | pbBottom | pbLeft | pbRight;
     LinePrinter->Font = QFont(QStringLiteral("Arial"));
-    LinePrinter->FontHeight = -92;
+    LinePrinter->Font.setPixelSize(92); // character height in printer pixels: 11 points at 600 dpi
 
     PopupMenu2 = new TPopupMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
@@ -727,6 +727,29 @@ void TForm1::SpeedButton7Click()
     WriteTextFile(SaveDialog1->FileName, QByteArray(bytes.data(), qsizetype(bytes.size())));
 }
 
+void TForm1::SpeedButton8Click()
+{
+    LinePrinter->Lines = Memo1->VisualLines();
+    LinePrinter->PageBorders = pbTop | pbBottom;
+    LinePrinter->MeasureUnit = muInches;
+    LinePrinter->SetMarginTop(1);
+    LinePrinter->SetMarginBottom(1);
+    LinePrinter->SetMarginLeft(1);
+    LinePrinter->SetMarginRight(1);
+    LinePrinter->StartDocument();
+    LinePrinter->TableFormat = QStringLiteral("<2|^2|>2");
+    LinePrinter->PrintLine(QStringLiteral(" "));
+    LinePrinter->Font.setPointSize(18);
+    LinePrinter->Font.setBold(true);
+    LinePrinter->PrintCenteredLine(QStringLiteral("Orvaldi"));
+    LinePrinter->Font.setPointSize(11);
+    LinePrinter->Font.setBold(false);
+    LinePrinter->PrintLine(QStringLiteral(" "));
+    LinePrinter->PrintTableRow(QStringLiteral(" | | "));
+    LinePrinter->PrintAllLines(true);
+    LinePrinter->FinishDocument();
+}
+
 void TForm1::SpeedButton9Click() { ShellOpen(QString::fromUtf8(orvaldi::about::ContactWebAddress)); }
 
 void TForm1::SpeedButton10Click()
@@ -736,4 +759,3 @@ void TForm1::SpeedButton10Click()
 
 // Handlers whose behaviour comes with later work; bound now so the layout is whole.
 void TForm1::Timer2Timer() {}
-void TForm1::SpeedButton8Click() {}

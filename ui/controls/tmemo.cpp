@@ -1,10 +1,12 @@
 #include "tmemo.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QPlainTextDocumentLayout>
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -26,6 +28,34 @@ void TMemo::SetColor(const QColor &color)
     pal.setColor(QPalette::Base, color);
     pal.setColor(QPalette::Text, Qt::black);
     setPalette(pal);
+    showSelection(hasFocus());
+}
+
+// The selection shows only while the list has the focus, so a copy leaves
+// no highlight behind on the parchment.
+void TMemo::showSelection(bool visible)
+{
+    QPalette pal = palette();
+    const QPalette standard = QApplication::palette(this);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Highlight,
+                     visible ? standard.color(group, QPalette::Highlight) : pal.color(group, QPalette::Base));
+        pal.setColor(group, QPalette::HighlightedText,
+                     visible ? standard.color(group, QPalette::HighlightedText) : pal.color(group, QPalette::Text));
+    }
+    setPalette(pal);
+}
+
+void TMemo::focusInEvent(QFocusEvent *event)
+{
+    showSelection(true);
+    QPlainTextEdit::focusInEvent(event);
+}
+
+void TMemo::focusOutEvent(QFocusEvent *event)
+{
+    showSelection(false);
+    QPlainTextEdit::focusOutEvent(event);
 }
 
 QString TMemo::Text() const
@@ -45,8 +75,15 @@ void TMemo::SetText(const QString &text)
 QStringList TMemo::VisualLines() const
 {
     QStringList rows;
+    auto *layoutEngine = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
     for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
         const QString text = block.text();
+        // The empty line after the last line end is no line of the list.
+        if (!block.next().isValid() && text.isEmpty())
+            break;
+        // Blocks never scrolled into view have not been broken into lines yet.
+        if (layoutEngine)
+            layoutEngine->ensureBlockLayout(block);
         const QTextLayout *layout = block.layout();
         if (!layout || layout->lineCount() == 0) {
             rows << text;

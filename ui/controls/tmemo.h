@@ -24,4 +24,11 @@ public:
     // The lines as the control shows them: a wrapped line is one entry per
     // screen row.
     QStringList VisualLines() const;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void showSelection(bool visible);
 };
