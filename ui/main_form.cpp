@@ -518,6 +518,25 @@ void TForm1::ShowFullCredits()
     Timer2->stop();
 }
 
+void TForm1::Timer2Timer()
+{
+    const QString rest = Label7->Caption();
+    if (rest.isEmpty()) {
+        Timer2->stop();
+        return;
+    }
+    TickerChar = rest.left(1);
+    TickerRest = rest.mid(1);
+    Label7->SetCaption(TickerRest);
+    Label6->SetCaption(Label6->Caption() + TickerChar);
+    // The new character is on screen, and waiting clicks are answered,
+    // before the click sound holds the program.
+    QCoreApplication::processEvents();
+    const QChar c = TickerChar.at(0);
+    if (c != QLatin1Char(' ') && c != QLatin1Char('\r') && c != QLatin1Char('\n') && suono1->isChecked())
+        Wave1->Play();
+}
+
 void TForm1::SpeedButton1Click()
 {
     switch (PanelState) {
@@ -758,4 +777,3 @@ void TForm1::SpeedButton10Click()
 }
 
 // Handlers whose behaviour comes with later work; bound now so the layout is whole.
-void TForm1::Timer2Timer() {}

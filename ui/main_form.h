@@ -111,6 +111,11 @@ public:
     // Selected style: 1..9 built from pieces, 99 inn names.
     std::uint16_t NameStyle = 0;
 
+    // The credits ticker: the character moved by the latest step, and what
+    // was still to type after it.
+    QString TickerChar;
+    QString TickerRest;
+
     // Dragging by the caption bar: the press point in the bar's coordinates.
     bool DragActive = false;
     std::int32_t DragOriginX = 0;

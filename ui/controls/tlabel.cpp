@@ -66,6 +66,8 @@ void TLabel::paintEvent(QPaintEvent *)
         return;
     QString text = caption_;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // A caption typed out character by character may end in a lone CR.
+    text.remove(QLatin1Char('\r'));
     p.setPen(fontColor_);
     p.setFont(font());
     p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, text);
