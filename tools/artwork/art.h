@@ -80,4 +80,11 @@ struct SkinResult {
 SkinResult buildSkin(int scale = 1);
 QImage captionBar(bool active, int scale = 1);
 
+// A Windows icon file from palette PNGs, each written at 4 or 8 bits per pixel.
+struct IcoImage {
+    QString png;
+    int bitsPerPixel;
+};
+bool writeIco(const QString &path, const QList<IcoImage> &images);
+
 } // namespace art

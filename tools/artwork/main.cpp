@@ -174,6 +174,12 @@ int main(int argc, char **argv)
         check(saveQuantised(icon, out.filePath(n4), 15), n4);
         check(saveQuantised(icon, out.filePath(n8), 255), n8);
     }
+    check(writeIco(out.filePath(QStringLiteral("orvaldi.ico")),
+                   {{out.filePath(QStringLiteral("icon_16_4bit.png")), 4},
+                    {out.filePath(QStringLiteral("icon_32_4bit.png")), 4},
+                    {out.filePath(QStringLiteral("icon_16_8bit.png")), 8},
+                    {out.filePath(QStringLiteral("icon_32_8bit.png")), 8}}),
+          QStringLiteral("orvaldi.ico"));
 
     if (argc == 3) {
         const QString name = QString::fromLocal8Bit(argv[2]);
