@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "about.h"
+#include "accessibility.h"
 #include "ansi_text.h"
 #include "controls/tbevel.h"
 #include "controls/tedit.h"
@@ -90,6 +91,7 @@ TForm1::TForm1(std::unique_ptr<orvaldi::RandomSource> random, QWidget *parent)
 
     createControls();
     createComponents();
+    nameForScreenReaders();
     FormCreate();
 
     // Centred on the whole screen, not just the part free of panels.
@@ -299,6 +301,34 @@ void TForm1::createControls()
 
     Memo1 = place<TMemo>(this, "Memo1", 48, 250, 193, 115);
     Memo1->SetColor(QColor(255, 255, 230));
+}
+
+void TForm1::nameForScreenReaders()
+{
+    InstallAccessibility();
+    // Controls that show no words of their own, or whose hint is not Italian.
+    const std::pair<QWidget *, const char *> names[] = {
+        {Image1, "Pannelli di Orvaldi"},
+        {barra, "Barra del titolo, finestra non attiva"},
+        {Label1, "Barra del titolo"},
+        {Image6, "Pergamena del nome"},
+        {Bevel1, "Riquadro dello stile"},
+        {Bevel2, "Riquadro del numero di nomi"},
+        {iconsa1, "Aiuto"},
+        {Icona, "Menu della finestra"},
+        {Edit1, "Nome"},
+        {Memo1, "Lista dei nomi"},
+    };
+    for (const auto &[control, name] : names)
+        control->setAccessibleName(QString::fromUtf8(name));
+    stile1->setAccessibleDescription(QStringLiteral("Stile"));
+    volte1->setAccessibleDescription(QString::fromUtf8("N° nomi"));
+    // Buttons that show only a picture are named by their hint.
+    for (TSpeedButton *button : findChildren<TSpeedButton *>(Qt::FindDirectChildrenOnly))
+        if (button->Caption().isEmpty())
+            button->setAccessibleName(button->Hint());
+    for (TImage *image : {iconsa2, iconsa3, iconsa4})
+        image->setAccessibleName(image->Hint());
 }
 
 void TForm1::createComponents()

@@ -203,6 +203,7 @@ private:
     void toggleAllPanels(bool showCredits);
     void createControls();
     void createComponents();
+    void nameForScreenReaders();
     void Randomize();
 
     std::unique_ptr<orvaldi::RandomSource> random_;

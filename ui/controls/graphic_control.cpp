@@ -1,5 +1,6 @@
 #include "graphic_control.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 TGraphicControl::TGraphicControl(QWidget *parent) : QWidget(parent)
@@ -7,6 +8,16 @@ TGraphicControl::TGraphicControl(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     // Moves are reported while a button is held, as with a captured mouse.
     setMouseTracking(false);
+}
+
+bool TGraphicControl::AnswersClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TGraphicControl::OnClick));
+}
+
+bool TGraphicControl::AnswersPresses() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TGraphicControl::OnMouseDown));
 }
 
 void TGraphicControl::mousePressEvent(QMouseEvent *event)

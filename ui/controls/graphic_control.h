@@ -14,6 +14,10 @@ public:
     // behind a window that is being moved.
     QPoint EventGlobalPos() const { return eventGlobalPos_; }
 
+    // Whether something answers a click, or a press, on the control.
+    bool AnswersClicks() const;
+    bool AnswersPresses() const;
+
 signals:
     void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void OnMouseMove(Qt::KeyboardModifiers shift, int x, int y);
