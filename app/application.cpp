@@ -14,6 +14,8 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationDisplayName(QString::fromLatin1(about::ProductName));
     setApplicationVersion(QString::fromLatin1(about::FileVersion));
     setOrganizationName(QString::fromUtf8(about::CompanyName));
+    // Ties the window to its launcher entry and icon on the desktop.
+    setDesktopFileName(QStringLiteral("test.orvaldi.Orvaldi"));
 
     // Qt's own dialogs and menus speak Italian, like the rest of the program.
     auto *qtTexts = new QTranslator(this);
