@@ -84,9 +84,10 @@ TForm1::TForm1(std::unique_ptr<orvaldi::RandomSource> random, QWidget *parent)
     windowFont_ = makeWindowFont();
     setFont(windowFont_);
 
+    // Files with their sizes: each is read only when that size is asked for.
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap(QStringLiteral(":/images/icon_%1.png").arg(size)));
+        icon.addFile(QStringLiteral(":/images/icon_%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
 
     createControls();
