@@ -1,0 +1,3 @@
+# Sounds are found by resource type and name, as :/<type>/<name>.
+set_source_files_properties(sounds/suono.wav PROPERTIES QT_RESOURCE_ALIAS SUONO)
+qt_add_resources(orvaldi_resources "sounds" PREFIX "/WAVE" FILES sounds/suono.wav)
