@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QResource>
 #include <QTest>
 
 namespace {
@@ -141,6 +142,25 @@ private slots:
                 }
             QCOMPARE(keyPixels, 0);
             QVERIFY(glyphPixels > 20);
+        }
+    }
+
+    // What the window shows is the drawn picture, pixel for pixel, taken
+    // from the ready pixels built into the program rather than decoded.
+    void loaderGivesDrawnPictures()
+    {
+        const QStringList names{"skin", "bar_inactive", "name_scroll", "arrow_up", "arrow_down",
+                                "arrow_left", "arrow_right", "cap_help_up", "cap_min_up", "cap_all_up",
+                                "cap_close_up", "cap_help_down", "cap_min_down", "cap_all_down",
+                                "cap_close_down", "glyph_dial", "glyph_copy", "glyph_cut",
+                                "glyph_save", "glyph_print", "glyph_web", "glyph_mail"};
+        for (const QString &name : names) {
+            const QImage shown = LoadPictureImage(name);
+            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                     load(name + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32));
+            const QResource raw(QStringLiteral(":/raw/") + name + QStringLiteral(".raw"));
+            QVERIFY2(raw.isValid(), qPrintable(name));
+            QCOMPARE(static_cast<const void *>(shown.constBits()), static_cast<const void *>(raw.data() + 16));
         }
     }
 
