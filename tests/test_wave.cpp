@@ -247,6 +247,15 @@ private slots:
         QVERIFY(level(loudest) >= 127);
         for (int i = s.size() - 100; i < s.size(); ++i)
             QVERIFY(level(i) <= 2);
+        // A second, weaker strike near 100 ms rises out of the first one's decay.
+        const auto loudestIn = [&](int fromMs, int toMs) {
+            int best = 0;
+            for (int i = 11025 * fromMs / 1000; i < 11025 * toMs / 1000; ++i)
+                best = std::max(best, level(i));
+            return best;
+        };
+        QVERIFY(loudestIn(85, 115) > 2 * loudestIn(65, 80));
+        QVERIFY(loudestIn(85, 115) < level(loudest));
     }
 
     // The resource name is looked up in :/WAVE whatever ResourceType says.
