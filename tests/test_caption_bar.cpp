@@ -23,7 +23,7 @@ std::unique_ptr<TForm1> makeForm()
     return form;
 }
 
-QImage pictureOf(const TImage *image) { return image->Picture().toImage(); }
+QImage pictureOf(const TImage *image) { return image->Picture(); }
 
 // Runs the application's event loop until something ends it (or a time-out
 // ends it with 99), and says with what code it ended.

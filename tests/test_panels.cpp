@@ -68,8 +68,8 @@ private slots:
         QCOMPARE(form->mask(), kMain);
         QVERIFY(!form->Timer2->isActive());
         const auto argb = [](const QImage &i) { return i.convertToFormat(QImage::Format_ARGB32); };
-        QCOMPARE(argb(form->SpeedButton1->Glyph()), argb(form->Image3->Picture().toImage()));
-        QCOMPARE(argb(form->SpeedButton3->Glyph()), argb(form->Image5->Picture().toImage()));
+        QCOMPARE(argb(form->SpeedButton1->Glyph()), argb(form->Image3->Picture()));
+        QCOMPARE(argb(form->SpeedButton3->Glyph()), argb(form->Image5->Picture()));
     }
 
     // Every trigger from every state, and a value that is no state.
@@ -151,10 +151,10 @@ private slots:
             QCOMPARE(form->mask(), expectedShape);
 
             const QMap<QString, QImage> arrows{
-                {QStringLiteral("up"), form->Image2->Picture().toImage()},
-                {QStringLiteral("down"), form->Image3->Picture().toImage()},
-                {QStringLiteral("left"), form->Image4->Picture().toImage()},
-                {QStringLiteral("right"), form->Image5->Picture().toImage()},
+                {QStringLiteral("up"), form->Image2->Picture()},
+                {QStringLiteral("down"), form->Image3->Picture()},
+                {QStringLiteral("left"), form->Image4->Picture()},
+                {QStringLiteral("right"), form->Image5->Picture()},
                 {QStringLiteral("kept"), marker}};
             QCOMPARE(form->SpeedButton1->Glyph(), arrows.value(lowerGlyph));
             QCOMPARE(form->SpeedButton3->Glyph(), arrows.value(sideGlyph));

@@ -152,7 +152,7 @@ void TForm1::createControls()
                         bool visible) {
         TImage *img = place<TImage>(this, name, left, top, w, h);
         img->SetAutoSize(true);
-        img->SetPicture(LoadPicture(QString::fromLatin1(picture)));
+        img->SetPicture(LoadPictureImage(QString::fromLatin1(picture)));
         img->setVisible(visible);
         return img;
     };
@@ -571,10 +571,10 @@ void TForm1::Timer2Timer()
 void TForm1::SpeedButton1Click()
 {
     switch (PanelState) {
-    case 1: PanelState = 3; SpeedButton1->SetGlyph(Image2->Picture().toImage()); break;
-    case 2: PanelState = 4; SpeedButton1->SetGlyph(Image2->Picture().toImage()); break;
-    case 3: PanelState = 1; SpeedButton1->SetGlyph(Image3->Picture().toImage()); break;
-    case 4: PanelState = 2; SpeedButton1->SetGlyph(Image3->Picture().toImage()); break;
+    case 1: PanelState = 3; SpeedButton1->SetGlyph(Image2->Picture()); break;
+    case 2: PanelState = 4; SpeedButton1->SetGlyph(Image2->Picture()); break;
+    case 3: PanelState = 1; SpeedButton1->SetGlyph(Image3->Picture()); break;
+    case 4: PanelState = 2; SpeedButton1->SetGlyph(Image3->Picture()); break;
     default: break;
     }
     ApplyWindowRegion();
@@ -585,23 +585,23 @@ void TForm1::SpeedButton3Click()
     switch (PanelState) {
     case 1:
         PanelState = 2;
-        SpeedButton3->SetGlyph(Image4->Picture().toImage());
+        SpeedButton3->SetGlyph(Image4->Picture());
         RestartTicker();
         break;
     case 2:
         HaltTicker();
         PanelState = 1;
-        SpeedButton3->SetGlyph(Image5->Picture().toImage());
+        SpeedButton3->SetGlyph(Image5->Picture());
         break;
     case 3:
         PanelState = 4;
-        SpeedButton3->SetGlyph(Image4->Picture().toImage());
+        SpeedButton3->SetGlyph(Image4->Picture());
         RestartTicker();
         break;
     case 4:
         HaltTicker();
         PanelState = 3;
-        SpeedButton3->SetGlyph(Image5->Picture().toImage());
+        SpeedButton3->SetGlyph(Image5->Picture());
         break;
     default: break;
     }
@@ -612,14 +612,14 @@ void TForm1::toggleAllPanels(bool showCredits)
 {
     if (PanelState < 4) {
         PanelState = 4;
-        SpeedButton3->SetGlyph(Image4->Picture().toImage());
-        SpeedButton1->SetGlyph(Image2->Picture().toImage());
+        SpeedButton3->SetGlyph(Image4->Picture());
+        SpeedButton1->SetGlyph(Image2->Picture());
         if (showCredits)
             ShowFullCredits();
     } else if (PanelState == 4) {
         PanelState = 1;
-        SpeedButton3->SetGlyph(Image5->Picture().toImage());
-        SpeedButton1->SetGlyph(Image3->Picture().toImage());
+        SpeedButton3->SetGlyph(Image5->Picture());
+        SpeedButton1->SetGlyph(Image3->Picture());
         if (showCredits)
             ShowFullCredits();
     }

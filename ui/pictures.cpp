@@ -47,8 +47,3 @@ QImage LoadPictureImage(const QString &name)
     const QImage raw = rawPicture(name);
     return raw.isNull() ? QImage(base + QStringLiteral(".png")) : raw;
 }
-
-QPixmap LoadPicture(const QString &name)
-{
-    return QPixmap::fromImage(LoadPictureImage(name));
-}

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QString>
 
 // Pictures embedded in the program, by base name ("skin", "arrow_up").
 // On a screen scaled above 100 % the twice-size drawing is taken, so the
 // pictures stay crisp.
 QImage LoadPictureImage(const QString &name);
-QPixmap LoadPicture(const QString &name);

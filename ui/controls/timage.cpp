@@ -4,7 +4,7 @@
 
 TImage::TImage(QWidget *parent) : TGraphicControl(parent) {}
 
-void TImage::SetPicture(const QPixmap &picture)
+void TImage::SetPicture(const QImage &picture)
 {
     picture_ = picture;
     if (autoSize_ && !picture_.isNull())
@@ -24,5 +24,5 @@ void TImage::paintEvent(QPaintEvent *)
     if (picture_.isNull())
         return;
     QPainter p(this);
-    p.drawPixmap(0, 0, picture_);
+    p.drawImage(0, 0, picture_);
 }

@@ -2,7 +2,7 @@
 
 #include "graphic_control.h"
 
-#include <QPixmap>
+#include <QImage>
 
 // A picture shown at its natural size from the top-left corner, opaque.
 // An auto-size image takes its picture's size.
@@ -11,8 +11,10 @@ class TImage : public TGraphicControl {
 public:
     explicit TImage(QWidget *parent);
 
-    const QPixmap &Picture() const { return picture_; }
-    void SetPicture(const QPixmap &picture);
+    // Kept as an image: pictures built into the program are shown from the
+    // program's own data, without a copy.
+    const QImage &Picture() const { return picture_; }
+    void SetPicture(const QImage &picture);
     void SetAutoSize(bool on);
 
     QString Hint() const { return toolTip(); }
@@ -22,6 +24,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap picture_;
+    QImage picture_;
     bool autoSize_ = false;
 };
