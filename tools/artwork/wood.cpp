@@ -199,8 +199,8 @@ void paintNail(Canvas &c, float cx, float cy, float radius, Metal metal, int sca
                         const float nl = std::sqrt(dx * dx + dy * dy + nz0 * nz0);
                         const float nx = dx / nl, ny = dy / nl, nz = nz0 / nl;
                         const float diff = std::max(0.f, nx * lx + ny * ly + nz * lz);
-                        const float spec = std::pow(std::max(0.f, nx * hx + ny * hy + nz * hz), 28.f);
-                        Rgb col = base * (0.30f + 0.95f * diff) + specular * (0.85f * spec);
+                        const float shine = std::pow(std::max(0.f, nx * hx + ny * hy + nz * hz), 28.f);
+                        Rgb col = base * (0.30f + 0.95f * diff) + specular * (0.85f * shine);
                         const float edge = smoothstep(0.72f, 1.f, std::sqrt(d2));
                         col = mix(col, rim, edge * 0.75f);
                         acc = acc + col;
