@@ -1,4 +1,5 @@
 #include "box_watcher.h"
+#include "form_fixture.h"
 #include "scripted_random.h"
 
 #include "about.h"
@@ -27,17 +28,7 @@
 
 namespace {
 
-struct Fixture {
-    ScriptedRandom *random;
-    std::unique_ptr<TForm1> form;
-    Fixture()
-    {
-        auto r = std::make_unique<ScriptedRandom>();
-        r->setFallback(0.4);
-        random = r.get();
-        form = std::make_unique<TForm1>(std::move(r));
-    }
-};
+using Fixture = FormFixture;
 
 QByteArray fileBytes(const QString &path)
 {

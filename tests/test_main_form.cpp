@@ -1,4 +1,5 @@
 #include "box_watcher.h"
+#include "form_fixture.h"
 #include "scripted_random.h"
 
 #include "application.h"
@@ -14,17 +15,8 @@
 namespace {
 
 // A form whose draws the test chooses; the script ends in a fallback of 0.
-struct Fixture {
-    ScriptedRandom *random;
-    std::unique_ptr<TForm1> form;
-
-    explicit Fixture(std::vector<double> startDraws)
-    {
-        auto r = std::make_unique<ScriptedRandom>(std::move(startDraws));
-        r->setFallback(0.0);
-        random = r.get();
-        form = std::make_unique<TForm1>(std::move(r));
-    }
+struct Fixture : FormFixture {
+    explicit Fixture(std::vector<double> startDraws) : FormFixture(std::move(startDraws), 0.0) {}
 };
 
 QStringList listLines(const TMemo *memo)

@@ -1,3 +1,4 @@
+#include "form_fixture.h"
 #include "scripted_random.h"
 
 #include "application.h"
@@ -14,16 +15,8 @@
 
 namespace {
 
-struct Fixture {
-    ScriptedRandom *random;
-    std::unique_ptr<TForm1> form;
-    Fixture()
-    {
-        auto r = std::make_unique<ScriptedRandom>();
-        r->setFallback(0.3);
-        random = r.get();
-        form = std::make_unique<TForm1>(std::move(r));
-    }
+struct Fixture : FormFixture {
+    Fixture() : FormFixture({}, 0.3) {}
 };
 
 } // namespace

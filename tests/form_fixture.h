@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scripted_random.h"
+
+#include "main_form.h"
+
+#include <memory>
+
+// A main window whose draws the test chooses; once the script runs dry
+// every draw is the fallback.
+struct FormFixture {
+    ScriptedRandom *random;
+    std::unique_ptr<TForm1> form;
+
+    explicit FormFixture(std::vector<double> startDraws = {}, double fallback = 0.4)
+    {
+        auto r = std::make_unique<ScriptedRandom>(std::move(startDraws));
+        r->setFallback(fallback);
+        random = r.get();
+        form = std::make_unique<TForm1>(std::move(r));
+    }
+};
