@@ -11,11 +11,11 @@
 
 namespace {
 
-// Counts the sounds that reach it, and can run code while one "plays".
+// Counts the sounds that reach it; with no device, nothing ever does.
 class CountingOutput final : public WaveOutput {
 public:
-    explicit CountingOutput(int *played) : played_(played) {}
-    bool HasDevice() override { return true; }
+    explicit CountingOutput(int *played, bool device = true) : played_(played), device_(device) {}
+    bool HasDevice() override { return device_; }
     bool Open(const PcmSound &) override { return true; }
     bool Write(const PcmSound &, const std::atomic<bool> &) override
     {
@@ -26,6 +26,7 @@ public:
 
 private:
     int *played_;
+    bool device_;
 };
 
 bool clicks(QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\r') && c != QLatin1Char('\n'); }
@@ -92,6 +93,22 @@ private slots:
         const auto expected = std::count_if(credits.begin(), credits.end(), clicks);
         QVERIFY(expected < credits.size()); // spaces and line breaks are silent
         QCOMPARE(played, int(expected));
+    }
+
+    // Without any sound output the clicks are skipped, so with the sound on
+    // the run keeps the silent pace: the same ticks, and nothing written.
+    void noSoundOutputKeepsSilentPace()
+    {
+        TWave::SetOutput(std::make_unique<CountingOutput>(&played, false));
+        form->suono1->trigger();
+        form->SpeedButton3Click();
+        int ticks = 0;
+        while (form->Timer2->isActive()) {
+            tick();
+            ++ticks;
+        }
+        QCOMPARE(ticks, form->Label8->Caption().size() + 1);
+        QCOMPARE(played, 0);
     }
 
     void soundSwitchTakesEffectNextStep()
