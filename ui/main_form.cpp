@@ -806,5 +806,3 @@ void TForm1::SpeedButton10Click()
 {
     ShellOpen(QStringLiteral("mailto:") + QString::fromUtf8(orvaldi::about::ContactMailAddress));
 }
-
-// Handlers whose behaviour comes with later work; bound now so the layout is whole.
