@@ -195,27 +195,52 @@ private slots:
         bool seen = false;
         QStringList filters;
         QString offered;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+        QString suffix;
+        bool confirmsOverwrite = false;
+        int attempts = 0;
         QTimer poll;
+        // Answers like a user: names the file and confirms, again on the next
+        // poll if the dialog was not ready to take it yet.
         connect(&poll, &QTimer::timeout, this, [&] {
+            // A question on top (the file exists already) is answered yes.
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                    yes->click();
+                return;
+            }
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            poll.stop();
-            seen = true;
-            filters = dialog->nameFilters();
-            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            offered = name ? name->text() : QString();
-            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-            QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
-            QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
-            dialog->selectFile(typed);
+            if (!seen) {
+                seen = true;
+                filters = dialog->nameFilters();
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                offered = name ? name->text() : QString();
+                mode = dialog->acceptMode();
+                suffix = dialog->defaultSuffix();
+                confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            }
+            if (++attempts > 100) {
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                return;
+            }
+            // Typed into the name field, as a user would: a full path without extension.
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(typed);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
-        poll.start(20);
+        poll.start(50);
         f.form->SpeedButton7Click();
+        poll.stop();
         QVERIFY(seen);
+        QVERIFY2(attempts <= 100, "the dialog never took the file name");
+        QCOMPARE(mode, QFileDialog::AcceptSave);
+        QCOMPARE(suffix, QStringLiteral("txt"));
+        QVERIFY(confirmsOverwrite);
         QCOMPARE(offered, QStringLiteral("nomi.txt"));
         QCOMPARE(filters, QStringList{QStringLiteral("Documenti di testo (*.txt)")});
+        QCOMPARE(f.form->SaveDialog1->FileName, typed + QStringLiteral(".txt"));
         QVERIFY(QFile::exists(typed + QStringLiteral(".txt")));
     }
 
