@@ -4,11 +4,11 @@
 ORVALDI_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-  libasound2-dev libasound2-plugins fonts-liberation2 cups-client
+  libasound2-dev libasound2-plugins fonts-liberation2
 )
 ORVALDI_TEST_PACKAGES=(
   xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils wmctrl imagemagick
-  cups printer-driver-cups-pdf poppler-utils binutils-mingw-w64-x86-64 cpp
+  cups cups-client printer-driver-cups-pdf poppler-utils binutils-mingw-w64-x86-64 cpp
   pulseaudio pulseaudio-utils sox
   desktop-file-utils appstream dpkg-dev
 )
