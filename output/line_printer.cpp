@@ -159,15 +159,24 @@ void TLinePrinter::startPage()
     }
 }
 
-void TLinePrinter::drawText(int x, const QString &text)
+QFont TLinePrinter::rowFont() const
 {
     QFont font = Font;
     // Printed text is set letter by letter, without kerning.
     font.setKerning(false);
-    painter_->setFont(font);
+    return font;
+}
+
+QFontMetrics TLinePrinter::rowMetrics() const
+{
+    return QFontMetrics(rowFont(), painter_->device());
+}
+
+void TLinePrinter::drawText(int x, const QString &text)
+{
+    painter_->setFont(rowFont());
     painter_->setPen(Qt::black);
-    const QFontMetrics fm(font, painter_->device());
-    painter_->drawText(QPoint(x, row_ + fm.ascent()), text);
+    painter_->drawText(QPoint(x, row_ + rowMetrics().ascent()), text);
 }
 
 void TLinePrinter::nextRow()
@@ -185,9 +194,7 @@ void TLinePrinter::nextRow()
 
 void TLinePrinter::PrintLine(const QString &text)
 {
-    QFont font = Font;
-    font.setKerning(false);
-    const QFontMetrics fm(font, painter_->device());
+    const QFontMetrics fm = rowMetrics();
     int x = area_.left();
     if (Alignment & Qt::AlignHCenter)
         x += (area_.width() - fm.horizontalAdvance(text)) / 2;
@@ -199,18 +206,14 @@ void TLinePrinter::PrintLine(const QString &text)
 
 void TLinePrinter::PrintCenteredLine(const QString &text)
 {
-    QFont font = Font;
-    font.setKerning(false);
-    const QFontMetrics fm(font, painter_->device());
+    const QFontMetrics fm = rowMetrics();
     drawText(area_.left() + (area_.width() - fm.horizontalAdvance(text)) / 2, text);
     nextRow();
 }
 
 void TLinePrinter::PrintTableRow(const QString &text)
 {
-    QFont font = Font;
-    font.setKerning(false);
-    const QFontMetrics fm(font, painter_->device());
+    const QFontMetrics fm = rowMetrics();
     const QStringList cells = text.split(QLatin1Char('|'));
     const QList<Column> columns = parseFormat(TableFormat);
     int x = area_.left();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QObject>
 #include <QPageLayout>
 #include <QRect>
@@ -70,6 +71,8 @@ public:
 private:
     void setMargin(float &margin, float value, const char *side);
     int toPixels(double length, int dpi) const;
+    QFont rowFont() const;
+    QFontMetrics rowMetrics() const;
     void drawText(int x, const QString &text);
     void nextRow();
     void startPage();

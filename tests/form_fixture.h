@@ -20,3 +20,10 @@ struct FormFixture {
         form = std::make_unique<TForm1>(std::move(r));
     }
 };
+
+// A main window whose every draw is the same value, for tests that do not
+// look at the names.
+inline std::unique_ptr<TForm1> MakeForm(double fallback = 0.4)
+{
+    return std::move(FormFixture({}, fallback).form);
+}

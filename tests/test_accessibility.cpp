@@ -1,4 +1,4 @@
-#include "scripted_random.h"
+#include "form_fixture.h"
 
 #include "application.h"
 #include "controls/tedit.h"
@@ -22,9 +22,7 @@ class TestAccessibility : public QObject {
 private slots:
     void init()
     {
-        auto random = std::make_unique<ScriptedRandom>();
-        random->setFallback(0.6);
-        form = std::make_unique<TForm1>(std::move(random));
+        form = MakeForm(0.6);
         form->PanelState = 4;
         form->ApplyWindowRegion();
         form->show();

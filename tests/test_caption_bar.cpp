@@ -1,5 +1,5 @@
 #include "box_watcher.h"
-#include "scripted_random.h"
+#include "form_fixture.h"
 
 #include "about.h"
 #include "application.h"
@@ -15,9 +15,7 @@ namespace {
 
 std::unique_ptr<TForm1> makeForm()
 {
-    auto random = std::make_unique<ScriptedRandom>();
-    random->setFallback(0.5);
-    auto form = std::make_unique<TForm1>(std::move(random));
+    auto form = MakeForm(0.5);
     form->move(40, 30);
     form->show();
     return form;

@@ -1,4 +1,4 @@
-#include "scripted_random.h"
+#include "form_fixture.h"
 
 #include "about.h"
 #include "application.h"
@@ -84,12 +84,7 @@ QColor textColourOf(QWidget *w)
     return {};
 }
 
-std::unique_ptr<TForm1> makeForm()
-{
-    auto random = std::make_unique<ScriptedRandom>();
-    random->setFallback(0.25);
-    return std::make_unique<TForm1>(std::move(random));
-}
+std::unique_ptr<TForm1> makeForm() { return MakeForm(0.25); }
 
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "scripted_random.h"
+#include "form_fixture.h"
 
 #include "application.h"
 #include "controls/timage.h"
@@ -11,12 +11,7 @@
 
 namespace {
 
-std::unique_ptr<TForm1> makeForm()
-{
-    auto random = std::make_unique<ScriptedRandom>();
-    random->setFallback(0.5);
-    return std::make_unique<TForm1>(std::move(random));
-}
+std::unique_ptr<TForm1> makeForm() { return MakeForm(0.5); }
 
 QRegion rects(std::initializer_list<QRect> list)
 {

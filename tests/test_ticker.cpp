@@ -1,4 +1,4 @@
-#include "scripted_random.h"
+#include "form_fixture.h"
 
 #include "application.h"
 #include "controls/tlabel.h"
@@ -51,9 +51,7 @@ private slots:
     {
         played = 0;
         TWave::SetOutput(std::make_unique<CountingOutput>(&played));
-        auto random = std::make_unique<ScriptedRandom>();
-        random->setFallback(0.5);
-        form = std::make_unique<TForm1>(std::move(random));
+        form = MakeForm(0.5);
         form->Timer2->setInterval(60 * 60 * 1000); // the test ticks by hand
     }
     void cleanup()

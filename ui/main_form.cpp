@@ -136,18 +136,15 @@ void TForm1::createControls()
                 [this, handler] { orvaldi::RunHandler([&] { (this->*handler)(); }); });
     };
     using MouseHandler = void (TForm1::*)(Qt::MouseButton, Qt::KeyboardModifiers, int, int);
-    auto mouseDown = [this](TGraphicControl *control, MouseHandler handler) {
-        connect(control, &TGraphicControl::OnMouseDown, this,
+    using MouseSignal = void (TGraphicControl::*)(Qt::MouseButton, Qt::KeyboardModifiers, int, int);
+    auto mouse = [this](TGraphicControl *control, MouseSignal signal, MouseHandler handler) {
+        connect(control, signal, this,
                 [this, handler](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
                     orvaldi::RunHandler([&] { (this->*handler)(b, s, x, y); });
                 });
     };
-    auto mouseUp = [this](TGraphicControl *control, MouseHandler handler) {
-        connect(control, &TGraphicControl::OnMouseUp, this,
-                [this, handler](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-                    orvaldi::RunHandler([&] { (this->*handler)(b, s, x, y); });
-                });
-    };
+    auto mouseDown = [mouse](TGraphicControl *c, MouseHandler h) { mouse(c, &TGraphicControl::OnMouseDown, h); };
+    auto mouseUp = [mouse](TGraphicControl *c, MouseHandler h) { mouse(c, &TGraphicControl::OnMouseUp, h); };
     auto image = [this](const char *name, int left, int top, int w, int h, const char *picture,
                         bool visible) {
         TImage *img = place<TImage>(this, name, left, top, w, h);
