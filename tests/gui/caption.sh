@@ -65,7 +65,7 @@ geometry; x0=$wx; y0=$wy
 import -window root -crop "640x420+$wx+$wy" +repage "$shots/before-minimise.png"
 xdotool mousemove $((wx + 271)) $((wy + 16)) click 1
 sleep 0.5
-xwininfo -id "$APP_WIN" | grep -q 'IsUnMapped' || fail "window still mapped after minimise"
+xwininfo -id "$APP_WIN" | grep 'IsUnMapped' >/dev/null || fail "window still mapped after minimise"
 xdotool mousemove 0 0
 wmctrl -i -a "$APP_WIN"; sleep 0.7
 geometry

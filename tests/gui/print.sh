@@ -21,11 +21,11 @@ cleanup() {
 trap cleanup EXIT
 
 start_cupsd() {
-  if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
+  if ! lpstat -r 2>/dev/null | grep 'is running' >/dev/null; then
     setsid /usr/sbin/cupsd -f >/dev/null 2>&1 &
     started_cupsd=$!
   fi
-  for _ in $(seq 100); do lpstat -r 2>/dev/null | grep -q 'is running' && return 0; sleep 0.1; done
+  for _ in $(seq 100); do lpstat -r 2>/dev/null | grep 'is running' >/dev/null && return 0; sleep 0.1; done
   fail "cupsd did not start"
 }
 stop_cupsd() {
@@ -90,7 +90,7 @@ wmctrl -i -c "$APP_WIN"; gui_wait_exit
 # --- Queues but no default printer: refused, nothing printed.
 add_queue OrvaldiSpare
 lpadmin -x OrvaldiPDF
-lpstat -d 2>&1 | grep -qi 'no system default' || fail "a default printer is still set: $(lpstat -d)"
+lpstat -d 2>&1 | grep -i 'no system default' >/dev/null || fail "a default printer is still set: $(lpstat -d)"
 before=$(pdfs | wc -l)
 print_list
 expect_error_box "no default printer" no-default
