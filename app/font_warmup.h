@@ -1,0 +1,20 @@
+#pragma once
+
+#include <thread>
+
+namespace orvaldi {
+
+// Reads the system's font configuration on a second thread while the
+// application connects to the display: the first caption measured would
+// otherwise wait for it on the way to the first paint.
+class FontWarmUp {
+public:
+    FontWarmUp();
+    // Returns once the configuration is loaded; call before any text is measured.
+    void Wait();
+
+private:
+    std::jthread thread_;
+};
+
+} // namespace orvaldi
