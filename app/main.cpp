@@ -1,9 +1,12 @@
 #include "application.h"
+#include "font_warmup.h"
 #include "main_form.h"
 
 int main(int argc, char **argv)
 {
+    orvaldi::FontWarmUp fonts;
     orvaldi::Application app(argc, argv);
+    fonts.Wait();
     TForm1 form;
     Form1 = &form;
     form.show();
