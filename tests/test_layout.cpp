@@ -105,7 +105,17 @@ private slots:
         QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(form->font().pixelSize(), 11);
         QVERIFY(form->toolTip().isEmpty());
-        QVERIFY(!form->windowIcon().isNull());
+        // Every size of the dragon, the same pixels as the installed icon files.
+        const QIcon icon = form->windowIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        QCOMPARE(sizes.size(), 4);
+        for (int s : {16, 32, 48, 64}) {
+            QVERIFY2(sizes.contains(QSize(s, s)), qPrintable(QString::number(s)));
+            const QImage expected = QImage(QStringLiteral(":/images/icon_%1.png").arg(s))
+                                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(icon.pixmap(s).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     expected);
+        }
         QCOMPARE(form->contextMenuPolicy(), Qt::DefaultContextMenu);
     }
 

@@ -84,10 +84,12 @@ TForm1::TForm1(std::unique_ptr<orvaldi::RandomSource> random, QWidget *parent)
     windowFont_ = makeWindowFont();
     setFont(windowFont_);
 
-    // Files with their sizes: each is read only when that size is asked for.
+    // Ready pixels, as decoding PNG files cost more than all other pictures.
+    // Title bars and task lists draw at most 64 px; larger views take the
+    // installed icon that the desktop file name points to.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/images/icon_%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(LoadPictureImage(QStringLiteral("icon_%1").arg(size))));
     setWindowIcon(icon);
 
     createControls();
