@@ -2,12 +2,14 @@
 # Start-up of Orvaldi next to a minimal Qt Widgets window, on a virtual X
 # server without a window manager: time from process start to the window
 # mapped, and peak memory, as medians over several runs and as ratios.
+# A session bus runs as on any desktop; without one, every Qt program spends
+# its start-up trying to launch one for the accessibility bridge.
 # The two programs take turns, so a busy spell on the machine hits both.
 #   bash bench/startup.sh [build folder] [runs]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-15}
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- bash -c '
   set -euo pipefail
   export XDG_RUNTIME_DIR=$(mktemp -d)
   watch=$1/bench/map_watch; runs=$2
