@@ -10,7 +10,7 @@ FontWarmUp::FontWarmUp()
 {
 #if ORVALDI_HAVE_FONTCONFIG
     // Loading is thread-safe and happens once; Qt then finds it done.
-    thread_ = std::jthread([] { FcInit(); });
+    thread_ = std::thread([] { FcInit(); });
 #endif
 }
 

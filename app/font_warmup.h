@@ -10,11 +10,14 @@ namespace orvaldi {
 class FontWarmUp {
 public:
     FontWarmUp();
+    ~FontWarmUp() { Wait(); }
+    FontWarmUp(const FontWarmUp &) = delete;
+    FontWarmUp &operator=(const FontWarmUp &) = delete;
     // Returns once the configuration is loaded; call before any text is measured.
     void Wait();
 
 private:
-    std::jthread thread_;
+    std::thread thread_;
 };
 
 } // namespace orvaldi
