@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
 // Names per second for each style, and the cost of one "Nome Random" press
 // including filling the list control. Run on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_names

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
 // Starts a program and reports the time from its start to its first window
 // being mapped on the X server, and its peak memory, over several runs.
 //   map_watch RUNS PROGRAM [ARGS...]

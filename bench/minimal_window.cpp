@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
 // The yardstick for start-up: the least a Qt Widgets program does to put a
 // window of Orvaldi's size on the screen.
 #include <QApplication>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Start-up of Orvaldi next to a minimal Qt Widgets window, on a virtual X
 # server without a window manager: time from process start to the window
 # mapped, and peak memory, as medians over several runs and as ratios.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Installs the Debian package on a clean Debian 12 system (a fresh chroot,
 # nothing of the build inside) and starts the installed program on a
 # virtual X server. Needs root and the network to Debian's mirror; slow, so

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Debian packages the project needs; sourced by run.sh and test.sh.
 # Installs only what is missing, so running it again costs nothing.
 

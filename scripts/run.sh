@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Installs what is missing, builds Orvaldi and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Takes the README's screenshot: the real window on a virtual X server, with
 # a list of names and all three panels open. Needs a build in build/.
 set -euo pipefail

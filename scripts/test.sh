@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Installs what is missing, builds everything and runs every test: once in a
 # normal build, once more with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

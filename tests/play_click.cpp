@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
 // Plays the program's click through the real sound output, as the credits
 // ticker does, and tells how it went:  played=<0|1> box=<0|1> ms=<elapsed>
 // An optional argument names another resource.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
 orvaldi_unit_test(test_wave test_wave.cpp)
 
 # Plays the click through the real output; driven by gui/sound.sh.

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+#include "test_main.h"
 #include "form_fixture.h"
 
-#include "application.h"
 #include "controls/tedit.h"
 #include "controls/tmemo.h"
 #include "controls/tspeedbutton.h"
@@ -116,10 +119,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    orvaldi::Application app(argc, argv);
-    TestAccessibility test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVALDI_TEST_MAIN(TestAccessibility)
 #include "test_accessibility.moc"

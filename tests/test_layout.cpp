@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+#include "test_main.h"
 #include "form_fixture.h"
 
 #include "about.h"
-#include "application.h"
 #include "controls/tbevel.h"
 #include "controls/tedit.h"
 #include "controls/timage.h"
@@ -391,10 +394,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    orvaldi::Application app(argc, argv);
-    TestLayout test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVALDI_TEST_MAIN(TestLayout)
 #include "test_layout.moc"

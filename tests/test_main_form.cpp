@@ -1,3 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+#include "test_main.h"
 #include "box_watcher.h"
 #include "form_fixture.h"
 #include "scripted_random.h"
@@ -161,10 +165,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    orvaldi::Application app(argc, argv);
-    TestMainForm test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVALDI_TEST_MAIN(TestMainForm)
 #include "test_main_form.moc"

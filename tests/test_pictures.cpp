@@ -1,4 +1,7 @@
-#include "application.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+#include "test_main.h"
 #include "controls/tspeedbutton.h"
 #include "pictures.h"
 
@@ -173,10 +176,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    orvaldi::Application app(argc, argv);
-    TestPictures test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVALDI_TEST_MAIN(TestPictures)
 #include "test_pictures.moc"

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+#include "test_main.h"
 #include "box_watcher.h"
 #include "pdf_pages.h"
 #include "scripted_random.h"
 
-#include "application.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
 #include "controls/tspeedbutton.h"
@@ -246,10 +249,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    orvaldi::Application app(argc, argv);
-    TestPrinting test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVALDI_TEST_MAIN(TestPrinting)
 #include "test_printing.moc"

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+#include "test_main.h"
 #include "form_fixture.h"
 
-#include "application.h"
 #include "controls/tlabel.h"
 #include "main_form.h"
 #include "wave.h"
@@ -180,10 +183,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    orvaldi::Application app(argc, argv);
-    TestTicker test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVALDI_TEST_MAIN(TestTicker)
 #include "test_ticker.moc"

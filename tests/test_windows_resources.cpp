@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
 // Reads back the compiled Windows resources (a .res file made by the
 // resource compiler from the program's script) and checks what Windows
 // will find in the executable: version block, icon, click sound.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # The caption bar driven by real input: dragging, the grey bar of the
 # inactive window, minimise and restore, and the four ways to close.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Helpers for real-window tests: run under xvfb-run, with openbox managing
 # the windows. Source this, then call gui_start_wm.
 

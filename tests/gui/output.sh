@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Copy and cut reach other programs through the clipboard; the contact links
 # reach the desktop's opener (a fake xdg-open that notes what it is given).
 source "$(dirname "$0")/lib.sh"

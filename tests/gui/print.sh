@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Printing through a real CUPS queue: a PDF printer as the default printer
 # receives the list; without a scheduler, or with queues but no default
 # printer, the program says it cannot begin and nothing is printed.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # The real window takes the shape of its open panels: outside the shape the
 # desktop shows through, after start-up and after each panel button.
 source "$(dirname "$0")/lib.sh"

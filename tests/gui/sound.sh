@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Hears the click: a private PulseAudio with a null sink stands in for the
 # speakers, ALSA reaches it through its pulse plugin, and what the sink
 # played is recorded from its monitor and measured with sox. Then, with no

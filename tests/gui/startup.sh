@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # The program starts centred on the screen, shows its window, and ends with
 # exit code 0 when the window system closes it, leaving no files behind.
 source "$(dirname "$0")/lib.sh"

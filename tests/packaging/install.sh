@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Installing puts the program, its launcher entry, its icons and its
 # software-centre description where desktops look; the Debian package holds
 # the same and names what the program needs at run time.

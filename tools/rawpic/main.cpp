@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
 // orvaldi-rawpic IN.png OUT.raw
 // Writes the picture as a 16-byte header ("ORVP", width, height, format as
 // little-endian 32-bit numbers) followed by its rows of 32-bit pixels, the

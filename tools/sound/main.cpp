@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
 // Writes the click that the credits ticker plays for every character: a
 // small wooden strike and a softer rebound, 8-bit mono at 11,025 Hz.
 //
