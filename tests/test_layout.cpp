@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(sizes.size(), 4);
         for (int s : {16, 32, 48, 64}) {
             QVERIFY2(sizes.contains(QSize(s, s)), qPrintable(QString::number(s)));
-            const QImage expected = QImage(QStringLiteral(":/images/icon_%1.png").arg(s))
+            const QImage expected = QImage(QStringLiteral(ORVALDI_IMAGES "/icon_%1.png").arg(s))
                                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QCOMPARE(icon.pixmap(s).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                      expected);
@@ -387,7 +387,7 @@ private slots:
         const QStringList lines = TForm1::CreditsText().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 8);
         QCOMPARE(lines[0], QStringLiteral("Orvaldi"));
-        QCOMPARE(lines[1], QStringLiteral("Versione 3.0.5.0"));
+        QCOMPARE(lines[1], QStringLiteral("Versione ") + QString::fromLatin1(orvaldi::about::FileVersion));
         QVERIFY(lines[2].isEmpty() && lines[5].isEmpty());
         for (int i : {3, 4, 6, 7})
             QVERIFY(!lines[i].isEmpty());
