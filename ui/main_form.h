@@ -205,6 +205,7 @@ private:
     void ApplicationMinimize();
     void ApplicationTerminate();
     void toggleAllPanels(bool showCredits);
+    void showOpenPanels();
     void setUpWindow();
     void createControls();
     void createComponents();

@@ -258,6 +258,9 @@ void TForm1::createControls()
     Label8->SetTransparent(false);
     Label8->SetColor(kWindowColor);
     Label8->SetAutoSize(true);
+    // The store lies outside every shape: never drawn, never offered.
+    Label7->hide();
+    Label8->hide();
 
     Edit1 = place<TEdit>(this, "Edit1", 131, 47, 116, 14);
     Edit1->SetColor(QColor(239, 206, 139));

@@ -41,9 +41,22 @@ void TForm1::ApplyWindowRegion()
     if (PanelState < 1 || PanelState > 4)
         return;
     setMask(PanelRegion(PanelState));
-    // Controls changed while hidden by the old shape were not repainted.
+    showOpenPanels();
+    // What the new shape uncovers was not painted while it lay outside.
     update();
-    Memo1->viewport()->update();
+}
+
+void TForm1::showOpenPanels()
+{
+    // The controls of a closed panel are hidden, not just cut off by the
+    // shape: then nothing paints them, no window system draws them outside
+    // the shape, and screen readers do not offer them.
+    const bool side = PanelState == 2 || PanelState == 4;
+    const bool lower = PanelState == 3 || PanelState == 4;
+    for (QWidget *control : std::initializer_list<QWidget *>{Label4, Label5, SpeedButton9, SpeedButton10, Label6})
+        control->setVisible(side);
+    for (QWidget *control : std::initializer_list<QWidget *>{SpeedButton2, SpeedButton6, SpeedButton7, SpeedButton8, Memo1})
+        control->setVisible(lower);
 }
 
 void TForm1::RestartTicker()
