@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 
-// Names per second for each style, and the cost of one "Nome Random" press
-// including filling the list control. Run on the offscreen platform:
+// Names per second for each style. One "Nome Random" press is measured by
+// bench_press.
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_names
 
 #include "application.h"
-#include "controls/tlabel.h"
-#include "controls/tmemo.h"
-#include "main_form.h"
 #include "name_generator.h"
 
 #include <chrono>
@@ -43,16 +40,5 @@ int main(int argc, char **argv)
         std::printf("%-8u %14.0f\n", unsigned(style), n / seconds(t0));
     }
 
-    TForm1 form;
-    std::printf("\n%-10s %12s %12s\n", "list", "press ms", "list bytes");
-    for (const char *count : {"20", "100000"}) {
-        form.volte1->SetCaption(QString::fromLatin1(count));
-        const int reps = QByteArray(count).toInt() > 1000 ? 3 : 200;
-        const auto t0 = Clock::now();
-        for (int i = 0; i < reps; ++i)
-            form.SpeedButton4Click();
-        const double ms = seconds(t0) * 1000.0 / reps;
-        std::printf("%-10s %12.3f %12lld\n", count, ms, static_cast<long long>(form.Memo1->Text().size()));
-    }
     return sink == 0 ? 1 : 0;
 }

@@ -59,6 +59,17 @@ read -r r g b < <(pixel "$shot" $((wx + 230)) $((wy + 7)))
 ((b - r > 40)) || fail "active: bar at 230,7 is $r,$g,$b, not blue"
 kill "$other_pid"
 
+# A modal box of ours takes the activation: grey while it is up, blue after.
+xdotool mousemove $((wx + 255)) $((wy + 16)) click 1
+xdotool search --sync --onlyvisible --name '^Informazione$' >/dev/null; sleep 0.2
+import -window root "$shot"; cp "$shot" "$shots/caption-help-box.png"
+read -r r g b < <(pixel "$shot" $((wx + 230)) $((wy + 7)))
+((b - r < 10 && r - b < 10)) || fail "help box up: bar at 230,7 is $r,$g,$b, not grey"
+xdotool key Return; sleep 0.2
+import -window root "$shot"; cp "$shot" "$shots/caption-after-help.png"
+read -r r g b < <(pixel "$shot" $((wx + 230)) $((wy + 7)))
+((b - r > 40)) || fail "help box closed: bar at 230,7 is $r,$g,$b, not blue"
+
 # --- Minimise by the caption button, restore from the window system.
 xdotool mousemove $((wx + 150)) $((wy + 110)) click 1   # Nome Random
 xdotool mousemove $((wx + 285)) $((wy + 140)) click 1   # lower panel
