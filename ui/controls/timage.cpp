@@ -3,6 +3,7 @@
 
 #include "timage.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 TImage::TImage(QWidget *parent) : TGraphicControl(parent) {}
@@ -22,10 +23,15 @@ void TImage::SetAutoSize(bool on)
         resize(picture_.deviceIndependentSize().toSize());
 }
 
-void TImage::paintEvent(QPaintEvent *)
+void TImage::paintEvent(QPaintEvent *event)
 {
     if (picture_.isNull())
         return;
     QPainter p(this);
+    // Pixels outside the window's shape never show: the skin is read and
+    // drawn only where its open panels are.
+    const QRegion shape = window()->mask();
+    if (!shape.isEmpty())
+        p.setClipRegion(event->region() & shape.translated(-mapTo(window(), QPoint(0, 0))));
     p.drawImage(0, 0, picture_);
 }
