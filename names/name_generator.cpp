@@ -77,9 +77,13 @@ NameMaker::NameMaker(std::span<const NameTable *const> tables)
 
 std::string ComposeName(std::uint16_t style, const NameTables &tables, RandomSource &random)
 {
-    const NameMaker maker(style, tables);
-    std::string name(maker.maxLength(), '\0');
-    name.resize(static_cast<std::size_t>(maker.write(name.data(), random) - name.data()));
+    const auto ids = TablesOfStyle(style);
+    if (ids.empty())
+        unknownStyle(style);
+    // Separate statements keep the draw order start, middle, end.
+    std::string name;
+    for (TableId id : ids)
+        name += DrawSlot(tables[id], random);
     return name;
 }
 
