@@ -58,14 +58,15 @@ StyleFigures ComputeFigures(const StyleOutcomes &outcomes, std::uint64_t n)
     const double total = static_cast<double>(outcomes.combinations);
     f.topProbability = static_cast<double>(f.topWeight) / total;
 
-    // E[different] = sum over texts of P(the text comes up at least once).
+    // n - E[different] = sum over texts of (1 - p)^n - 1 + n p: summed term by
+    // term, since n minus a sum close to n would keep only rounding.
     const double dn = static_cast<double>(n);
-    double expectedDifferent = 0;
+    double repeats = 0;
     for (std::uint64_t w : outcomes.weights) {
         const double p = static_cast<double>(w) / total;
-        expectedDifferent += p >= 1 ? 1.0 : -std::expm1(dn * std::log1p(-p));
+        repeats += (p >= 1 ? -1.0 : std::expm1(dn * std::log1p(-p))) + dn * p;
     }
-    f.expectedRepeats = std::max(0.0, dn - expectedDifferent);
+    f.expectedRepeats = std::max(0.0, repeats);
 
     if (n <= 1) {
         f.repeatChance = 0;
@@ -86,7 +87,8 @@ StyleFigures ComputeFigures(const StyleOutcomes &outcomes, std::uint64_t n)
         return f;
     }
     // g[k] = k! e_k(p over the texts so far): the chance that k draws among
-    // those texts are all different. Stays within [0, 1], so no overflow.
+    // those texts are all different. Stays within [0, 1], so no overflow;
+    // 1 - g[n] is good to about 1e-11 absolute, well past what is printed.
     std::vector<double> g(static_cast<std::size_t>(n) + 1, 0.0);
     g[0] = 1;
     std::size_t seen = 0;
