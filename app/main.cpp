@@ -16,9 +16,7 @@ int main(int argc, char **argv)
     noDisplay.release();
     fonts.Wait();
     TForm1 form;
-    Form1 = &form;
     form.show();
     const int code = app.exec();
-    Form1 = nullptr;
     return code;
 }
