@@ -149,13 +149,13 @@ T pick(const std::string &option, const std::string &value,
 
 Options parse(const std::vector<std::string> &args)
 {
-    struct Spec {
+    struct Rule {
         char shortName;
         const char *longName;
         const char *alias;
         bool takesValue;
     };
-    static const Spec specs[] = {
+    static const Rule rules[] = {
         {'s', "stile", nullptr, true},        {'n', "numero", nullptr, true},
         {'u', "senza-ripetizioni", nullptr, false}, {'e', "seme", nullptr, true},
         {'c', "codice", nullptr, false},      {'r', "ricrea", nullptr, true},
@@ -164,8 +164,8 @@ Options parse(const std::vector<std::string> &args)
         {'h', "aiuto", "help", false},        {'V', "versione", "version", false},
     };
     Options o;
-    auto apply = [&](const Spec &spec, const std::string &shown, const std::string &value) {
-        switch (spec.shortName) {
+    auto apply = [&](const Rule &rule, const std::string &shown, const std::string &value) {
+        switch (rule.shortName) {
         case 's': o.style = parseStyle(value); break;
         case 'n':
             o.count = parseUnsigned(value, kMaxCount);
@@ -197,43 +197,42 @@ Options parse(const std::vector<std::string> &args)
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
-        auto valueFor = [&](const Spec &spec, const std::string &shown) {
+        auto valueFor = [&](const std::string &shown) {
             if (i + 1 >= args.size())
                 throw UsageError{"manca il valore di " + shown};
-            (void)spec;
             return args[++i];
         };
         if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
             const auto eq = arg.find('=');
             const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
-            const Spec *spec = nullptr;
-            for (const Spec &s : specs)
+            const Rule *rule = nullptr;
+            for (const Rule &s : rules)
                 if (name == s.longName || (s.alias && name == s.alias))
-                    spec = &s;
-            if (!spec)
+                    rule = &s;
+            if (!rule)
                 throw UsageError{"opzione sconosciuta: \"--" + name + "\""};
             const std::string shown = "--" + name;
-            if (!spec->takesValue && eq != std::string::npos)
+            if (!rule->takesValue && eq != std::string::npos)
                 throw UsageError{shown + " non vuole un valore"};
-            apply(*spec, shown, !spec->takesValue ? std::string()
+            apply(*rule, shown, !rule->takesValue ? std::string()
                                 : eq != std::string::npos ? arg.substr(eq + 1)
-                                                          : valueFor(*spec, shown));
+                                                          : valueFor(shown));
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "--") {
             // Short options may be bundled (-uc); one that takes a value takes
             // the rest of the word or the next argument.
             for (std::size_t k = 1; k < arg.size(); ++k) {
-                const Spec *spec = nullptr;
-                for (const Spec &s : specs)
+                const Rule *rule = nullptr;
+                for (const Rule &s : rules)
                     if (arg[k] == s.shortName)
-                        spec = &s;
+                        rule = &s;
                 const std::string shown = std::string("-") + arg[k];
-                if (!spec)
+                if (!rule)
                     throw UsageError{"opzione sconosciuta: \"" + shown + "\""};
-                if (spec->takesValue) {
-                    apply(*spec, shown, k + 1 < arg.size() ? arg.substr(k + 1) : valueFor(*spec, shown));
+                if (rule->takesValue) {
+                    apply(*rule, shown, k + 1 < arg.size() ? arg.substr(k + 1) : valueFor(shown));
                     break;
                 }
-                apply(*spec, shown, std::string());
+                apply(*rule, shown, std::string());
             }
         } else {
             throw UsageError{"argomento inatteso: \"" + arg + "\" (lo stile va con -s, il numero con -n)"};
@@ -348,6 +347,9 @@ std::string percent(double p)
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.4f", p * 100);
     std::string s = buf;
+    // Short of certain is not certain.
+    if (p < 1 && s == "100.0000")
+        return "> 99,9999 %";
     for (char &c : s)
         if (c == '.')
             c = ',';

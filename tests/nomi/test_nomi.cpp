@@ -195,7 +195,7 @@ TEST_CASE("a list code rebuilds its list; codes of other tables and mistyped cod
         StringOutput first;
         ClosingOutput capped(4096);
         std::vector<std::string> said;
-        const bool huge = args[3] == "9223372036854775807";
+        const bool huge = std::find(args.begin(), args.end(), "9223372036854775807") != args.end();
         Output &out = huge ? static_cast<Output &>(capped) : first;
         CHECK_EQ(Run(withCode, out, [&](const std::string &l) { said.push_back(l); }), 0);
         CHECK_EQ(said.size(), std::size_t(1));
