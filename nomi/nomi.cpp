@@ -340,7 +340,8 @@ std::string decimal(double v, int digits)
     return s;
 }
 
-std::string percent(double p)
+// below1: the true value is known to be under 1, however close.
+std::string percent(double p, bool below1 = false)
 {
     if (p > 0 && p < 1e-4)
         return decimal(p * 100, 3) + " %";
@@ -348,7 +349,7 @@ std::string percent(double p)
     std::snprintf(buf, sizeof buf, "%.4f", p * 100);
     std::string s = buf;
     // Short of certain is not certain.
-    if (p < 1 && s == "100.0000")
+    if ((p < 1 || below1) && s == "100.0000")
         return "> 99,9999 %";
     for (char &c : s)
         if (c == '.')
@@ -378,7 +379,7 @@ void writeFigures(std::uint16_t only, std::uint64_t n, const Layout &layout, con
                                 + " (" + percent(f.topProbability) + ")";
         std::snprintf(line, sizeof line, "%-10s %5u %14" PRIu64 "  %-25s %19s %23s", wordOf(style),
                       unsigned(style), f.different, top.c_str(), decimal(f.expectedRepeats, 6).c_str(),
-                      percent(f.repeatChance).c_str());
+                      percent(f.repeatChance, n <= f.different).c_str());
         text += line + eol;
     }
     out.write(layout.encoding == Encoding::Utf8 ? text : Utf8ToCp1252(text));

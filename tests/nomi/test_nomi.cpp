@@ -435,6 +435,9 @@ TEST_CASE("help, version and figures")
     CHECK_EQ(innLines.size(), std::size_t(3));
     // 63 different inn names: a list of 64 always repeats one.
     CHECK(innLines.size() == 3 && innLines[2].find("100,0000 %") != std::string::npos);
+    // With 63 a list without repeats is possible, however unlikely: not 100 %.
+    const auto justPossible = lines(run({"-t", "-s", "locande", "-n", "63"}).out);
+    CHECK(justPossible.size() == 3 && justPossible[2].find("> 99,9999 %") != std::string::npos);
 }
 
 TEST_CASE("a list of any length streams and stops quietly when the reader goes")
