@@ -12,7 +12,9 @@ for tool in x86_64-w64-mingw32-g++ wineserver; do
 done
 
 WINEPREFIX=$(mktemp -d)
-export WINEPREFIX WINEDEBUG=-all
+# No .NET or HTML engine: console programs need neither, and setting up the
+# prefix would otherwise look for their installers.
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVALDI_NAMES_ONLY=ON \
