@@ -13,7 +13,7 @@ ORVALDI_TEST_PACKAGES=(
   cups cups-client printer-driver-cups-pdf poppler-utils binutils-mingw-w64-x86-64 cpp
   mingw-w64 wine wine64
   pulseaudio pulseaudio-utils sox
-  desktop-file-utils appstream dpkg-dev groff-base
+  desktop-file-utils appstream dpkg-dev lintian groff-base
 )
 
 orvaldi_install() {

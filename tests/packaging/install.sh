@@ -55,4 +55,10 @@ grep -qF './usr/share/applications/test.orvaldi.Orvaldi.desktop' "$work/contents
 for f in "${nomi_files[@]}"; do
   grep -qF " $f" "$work/contents" || fail "$f missing from the package"
 done
+# Lintian finds no error in the package; its warnings are listed for people.
+lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || true
+cat "$work/lintian"
+if grep -q '^E: ' "$work/lintian"; then fail "lintian reports errors"; fi
+grep -qx 'License: GPL-3.0-or-later' <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/orvaldi/copyright) \
+  || fail "the copyright file does not carry the licence"
 echo "install: ok"
