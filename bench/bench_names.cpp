@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 
@@ -63,14 +64,16 @@ std::size_t makerLoop(const orvaldi::NameMaker &maker, int names, char *buffer)
     return sink;
 }
 
+// Processor time, not wall time: on a shared machine the ratio should not
+// depend on who else got the processor meanwhile.
 template <class Loop>
 double bestNs(Loop loop, int names, std::size_t &sink)
 {
     double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        const auto t0 = Clock::now();
+    for (int round = 0; round < 3; ++round) {
+        const std::clock_t c0 = std::clock();
         sink += loop(names);
-        best = std::min(best, seconds(t0) * 1e9 / names);
+        best = std::min(best, double(std::clock() - c0) / CLOCKS_PER_SEC * 1e9 / names);
     }
     return best;
 }
@@ -93,9 +96,9 @@ int main(int argc, char **argv)
         const orvaldi::NameMaker maker(style, tables);
         // Alternate, so a busy spell on the machine hits both.
         double bare = 1e9, name = 1e9;
-        for (int turn = 0; turn < 3; ++turn) {
-            bare = std::min(bare, bestNs([&](int k) { return bareLoop(maker, k, buffer); }, n / 10, sink));
-            name = std::min(name, bestNs([&](int k) { return makerLoop(maker, k, buffer); }, n / 10, sink));
+        for (int turn = 0; turn < 5; ++turn) {
+            bare = std::min(bare, bestNs([&](int k) { return bareLoop(maker, k, buffer); }, n / 4, sink));
+            name = std::min(name, bestNs([&](int k) { return makerLoop(maker, k, buffer); }, n / 4, sink));
         }
         worst = std::min(worst, bare / name);
         std::printf("%-6u %12.0f %12.2f %12.2f %8.2f\n", unsigned(style), 1e9 / name, name, bare, bare / name);

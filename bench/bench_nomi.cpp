@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 
 // orvaldi-nomi as a user runs it, names written to /dev/null: names per
-// second for a piece-built style and for inns, each beside a bare loop of the
-// same draws and copies written the same way, in one run; and the program's
-// peak memory at 10 and at 10,000,000 names.
+// second (of processor time) for a piece-built style and for inns, each beside
+// a bare loop of the same draws and copies written the same way, in one run;
+// and the program's peak memory at 10 and at 10,000,000 names.
 //   build/bench/bench_nomi build/nomi/orvaldi-nomi
 
 #include "list_writer.h"
@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +25,8 @@
 namespace {
 
 struct Run {
-    double seconds;
+    double seconds; // processor time, user and system: on a shared machine
+                    // it does not count the time others had the processor
     long peakKiB;
 };
 
@@ -37,7 +37,6 @@ Run runToNull(std::vector<std::string> args)
     for (auto &a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    const auto t0 = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
@@ -48,7 +47,8 @@ Run runToNull(std::vector<std::string> args)
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double s = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                     + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s failed\n", args[0].c_str());
         std::exit(1);
