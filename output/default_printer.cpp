@@ -10,16 +10,18 @@ namespace {
 
 using OpenFunction = QPagedPaintDevice *(*)(const QString &);
 
-// Beside the program in a build, in the library folder once installed.
+// Beside the program in a build, in the library folder once installed. The
+// module stays loaded to the end: the printer it makes lives in it, and a
+// library object does not unload what it loaded when it goes.
 OpenFunction openFunction()
 {
-    static const OpenFunction open = [] () -> OpenFunction {
+    static QLibrary module;
+    static const OpenFunction open = []() -> OpenFunction {
         const QString here = QCoreApplication::applicationDirPath();
         for (const QString &dir : {here, here + QStringLiteral("/" ORVALDI_PRINTER_MODULE_DIR)}) {
-            auto *module = new QLibrary(dir + QStringLiteral("/orvaldi-printer"));
-            if (auto f = reinterpret_cast<OpenFunction>(module->resolve("orvaldi_open_default_printer")))
-                return f; // kept loaded: the printer it makes lives in it
-            delete module;
+            module.setFileName(dir + QStringLiteral("/orvaldi-printer"));
+            if (auto f = reinterpret_cast<OpenFunction>(module.resolve("orvaldi_open_default_printer")))
+                return f;
         }
         return nullptr;
     }();
