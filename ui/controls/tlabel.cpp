@@ -3,6 +3,7 @@
 
 #include "tlabel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 TLabel::TLabel(QWidget *parent) : TGraphicControl(parent)
@@ -17,6 +18,11 @@ void TLabel::SetCaption(const QString &caption)
     caption_ = caption;
     adjustToCaption();
     update();
+    // A label is named by its caption unless named otherwise.
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TLabel::SetAutoSize(bool on)
