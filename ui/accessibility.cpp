@@ -19,7 +19,10 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -28,6 +31,20 @@ constexpr char kNotContent[] = "orvaldiNotContent";
 constexpr char kExpanded[] = "orvaldiExpanded";
 constexpr char kDisplay[] = "orvaldiDisplay";
 constexpr char kShowsOn[] = "orvaldiShowsOn";
+constexpr char kFocusFirst[] = "orvaldiFocusFirst";
+constexpr char kLabel[] = "orvaldiLabel";
+constexpr char kUp[] = "orvaldiUp";
+constexpr char kDown[] = "orvaldiDown";
+
+QWidget *widgetProperty(const QObject *o, const char *name) { return o->property(name).value<QWidget *>(); }
+
+// Takes the focus from a command, never from the mouse.
+void focusDisplay(QWidget *display)
+{
+    display->setProperty(kDisplay, true);
+    if (!display->hasFocus())
+        display->setFocus(Qt::OtherFocusReason);
+}
 
 bool offered(const QWidget *w) { return !w->property(kNotContent).toBool(); }
 
@@ -98,32 +115,73 @@ private:
     }
 };
 
-class LabelAccessible : public QAccessibleWidget {
+// A label, the icon (a label that answers clicks), or the count: a label
+// between two arrows, which together are a spin box. Labels get their
+// interface at their first caption, before the form says which is the count,
+// so the count is told apart at each call.
+class LabelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit LabelAccessible(TLabel *label)
-        : QAccessibleWidget(label, label->Caption().isEmpty() && label->AnswersClicks()
-                                       ? QAccessible::Button : QAccessible::StaticText) {}
+    explicit LabelAccessible(TLabel *label) : QAccessibleWidget(label) {}
+
+    QAccessible::Role role() const override
+    {
+        if (isSpin())
+            return QAccessible::SpinBox;
+        return label()->Caption().isEmpty() && label()->AnswersClicks() ? QAccessible::Button
+                                                                         : QAccessible::StaticText;
+    }
     QString text(QAccessible::Text t) const override
     {
+        if (isSpin() && t == QAccessible::Name)
+            return static_cast<const TLabel *>(widgetProperty(object(), kLabel))->Caption();
+        if (isSpin() && t == QAccessible::Value)
+            return label()->Caption();
         if (t == QAccessible::Name && label()->accessibleName().isEmpty())
             return withoutCr(label()->Caption());
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
     {
+        // Displays take the focus from commands (never from Tab).
         QAccessible::State s = QAccessibleWidget::state();
-        if (label()->property(kDisplay).toBool())
+        if (isSpin() || label()->property(kDisplay).toBool())
             s.focusable = true;
         return s;
     }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto list = QAccessibleWidget::relations(match);
+        if (isSpin() && (match & QAccessible::Label))
+            list.append({QAccessible::queryAccessibleInterface(widgetProperty(object(), kLabel)),
+                         QAccessible::Label});
+        return list;
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return isSpin() ? static_cast<QAccessibleValueInterface *>(this) : nullptr;
+        return QAccessibleWidget::interface_cast(t);
+    }
+
     QStringList actionNames() const override
     {
+        if (isSpin())
+            return {increaseAction(), decreaseAction()};
         if (label()->AnswersClicks() && label()->isEnabled())
             return {pressAction()};
         return QAccessibleWidget::actionNames();
     }
     void doAction(const QString &name) override
     {
+        // The spin box's steps press its arrows.
+        if (isSpin() && (name == increaseAction() || name == decreaseAction())) {
+            QPointer<TSpeedButton> arrow =
+                qobject_cast<TSpeedButton *>(widgetProperty(object(), name == increaseAction() ? kUp : kDown));
+            if (arrow)
+                pressLater(arrow, [arrow] { arrow->click(); });
+            return;
+        }
         if (name == pressAction() && label()->AnswersClicks()) {
             QPointer<TLabel> l = label();
             pressLater(l, [l] { l->Click(); });
@@ -132,8 +190,19 @@ public:
         QAccessibleWidget::doAction(name);
     }
 
+    QVariant currentValue() const override { return label()->Caption().toLongLong(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        const qlonglong v = std::clamp<qlonglong>(value.toLongLong(), 0, std::numeric_limits<std::int32_t>::max());
+        label()->SetCaption(QString::number(v));
+    }
+    QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
 private:
     TLabel *label() const { return static_cast<TLabel *>(widget()); }
+    bool isSpin() const { return widgetProperty(object(), kLabel) != nullptr; }
 };
 
 class ImageAccessible : public QAccessibleWidget {
@@ -195,11 +264,13 @@ public:
             return;
         QPointer<TSpeedButton> b = button();
         pressLater(b, [b] {
+            QPointer<QWidget> display = widgetProperty(b, kShowsOn);
+            const bool first = b->property(kFocusFirst).toBool();
+            if (display && first)
+                SpeakResult(display);
             b->click();
-            if (!b)
-                return;
-            if (auto *display = b->property(kShowsOn).value<QWidget *>())
-                FocusDisplay(display);
+            if (display && !first)
+                SpeakResult(display);
         });
     }
 
@@ -218,6 +289,9 @@ public:
     {
         if (t == QAccessible::Value)
             return edit()->text();
+        // The hint shows a long name whole; read out it would say it twice.
+        if (t == QAccessible::Description && edit()->accessibleDescription().isEmpty())
+            return {};
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -404,6 +478,56 @@ private:
     }
 };
 
+// Speaks a message through a notification that appears: screen readers
+// speak a notification as it shows, wherever the focus is. It paints
+// nothing, takes no clicks and is kept out of the tree.
+class Announcer : public QWidget {
+public:
+    // Made whole before it joins the window: a widget's accessible
+    // interface is made at its first event, and one made half-built would
+    // not be this one's.
+    static Announcer *Create(QWidget *window)
+    {
+        auto *announcer = new Announcer;
+        announcer->setParent(window);
+        announcer->setGeometry(0, 0, 1, 1);
+        announcer->hide();
+        return announcer;
+    }
+    void Say(const QString &message)
+    {
+        message_ = message;
+        // The hide and the show come in one go: a screen reader takes the
+        // latest showing change, so it only ever sees the notification appear.
+        hide();
+        show();
+    }
+    const QString &Message() const { return message_; }
+
+private:
+    Announcer()
+    {
+        setObjectName(QStringLiteral("Annuncio"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setProperty(kNotContent, true);
+    }
+
+    QString message_;
+};
+
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer *a) : QAccessibleWidget(a, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<Announcer *>(widget())->Message();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -413,6 +537,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new FormAccessible(widget);
     if (className == QLatin1String("TLabel"))
         return new LabelAccessible(static_cast<TLabel *>(widget));
+    if (auto *announcer = dynamic_cast<Announcer *>(widget))
+        return new AnnouncerAccessible(announcer);
     if (className == QLatin1String("TImage"))
         return new ImageAccessible(static_cast<TImage *>(widget));
     if (className == QLatin1String("TBevel"))
@@ -452,15 +578,34 @@ void InstallAccessibility()
 
 void KeepFromScreenReaders(QWidget *control) { control->setProperty(kNotContent, true); }
 
-void FocusDisplay(QWidget *display)
+void SpeakResult(QWidget *display)
 {
-    display->setProperty(kDisplay, true);
-    display->setFocus(Qt::OtherFocusReason);
+    auto *edit = qobject_cast<TEdit *>(display);
+    if (!edit) {
+        focusDisplay(display);
+        return;
+    }
+    QWidget *window = display->window();
+    Announcer *announcer = nullptr;
+    for (QObject *child : window->children())
+        if ((announcer = dynamic_cast<Announcer *>(child)))
+            break;
+    if (!announcer)
+        announcer = Announcer::Create(window);
+    announcer->Say(edit->accessibleName() + QStringLiteral(": ") + edit->text());
 }
 
-void ShowsResultOn(QWidget *button, QWidget *display)
+void ShowsResultOn(QWidget *button, QWidget *display, bool focusFirst)
 {
     button->setProperty(kShowsOn, QVariant::fromValue(display));
+    button->setProperty(kFocusFirst, focusFirst);
+}
+
+void ActAsSpinBox(QWidget *display, QWidget *label, QWidget *up, QWidget *down)
+{
+    display->setProperty(kLabel, QVariant::fromValue(label));
+    display->setProperty(kUp, QVariant::fromValue(up));
+    display->setProperty(kDown, QVariant::fromValue(down));
 }
 
 void PanelsChanged(TForm1 *form)

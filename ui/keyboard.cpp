@@ -49,24 +49,23 @@ KeyboardLayer::KeyboardLayer(TForm1 *form) : QObject(form), form_(form)
         }
     };
 
-    // A command given by key leaves the focus on what shows its result, so
-    // a screen reader speaks the result (see FocusDisplay).
+    // A command given by key has its result spoken (see SpeakResult).
     bind({Qt::Key_Return, Qt::Key_Enter}, [&f] {
         f.SpeedButton4Click();
-        FocusDisplay(f.Edit1);
+        SpeakResult(f.Edit1);
     });
     bind({Qt::Key_Plus}, [&f] {
         f.Button_su1Click();
-        FocusDisplay(f.volte1);
+        SpeakResult(f.volte1);
     });
     bind({Qt::Key_Minus}, [&f] {
         f.Button_giu1Click();
-        FocusDisplay(f.volte1);
+        SpeakResult(f.volte1);
     });
     // The style box opens like a drop-down list; the focus waits on it so
     // that it is back there, on the new style, when the menu closes.
     bind({Qt::Key_F4, QKeySequence(Qt::ALT | Qt::Key_Down)}, [&f] {
-        FocusDisplay(f.stile1);
+        SpeakResult(f.stile1);
         f.SpeedButton5Click();
     });
     bind({QKeySequence(Qt::SHIFT | Qt::Key_F10), Qt::Key_Menu}, [&f] { f.Icona->Click(); });

@@ -294,9 +294,11 @@ void TForm1::nameForScreenReaders()
              Image1, Image6, Bevel1, Bevel2, barra, Label1, Image2, Image3, Image4, Image5,
              Img1, Img2, Img3, Img4, passa, Label7, Label8})
         KeepFromScreenReaders(control);
+    ActAsSpinBox(volte1, Label2, Button_su1, Button_giu1);
     ShowsResultOn(SpeedButton4, Edit1);
     ShowsResultOn(Button_su1, volte1);
     ShowsResultOn(Button_giu1, volte1);
+    ShowsResultOn(SpeedButton5, stile1, true);
 }
 
 void TForm1::createComponents()
