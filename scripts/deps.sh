@@ -13,6 +13,7 @@ ORVALDI_TEST_PACKAGES=(
   cups cups-client printer-driver-cups-pdf poppler-utils binutils-mingw-w64-x86-64 cpp
   pulseaudio pulseaudio-utils sox
   desktop-file-utils appstream dpkg-dev
+  dbus at-spi2-core python3-pyatspi
 )
 
 orvaldi_install() {
