@@ -100,8 +100,10 @@ bool KeyboardLayer::eventFilter(QObject *watched, QEvent *event)
         // focus. They keep Ctrl+C for a selection of theirs; every other
         // window key reaches the window.
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Copy) && hasSelection(watched))
-            return false;
+        if (key->matches(QKeySequence::Copy) && hasSelection(watched)) {
+            key->accept();
+            return true;
+        }
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         switch (key->key()) {
         case Qt::Key_Return:
