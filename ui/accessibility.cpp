@@ -14,7 +14,6 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>

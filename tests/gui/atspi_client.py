@@ -121,6 +121,26 @@ def other_windows():
             and fresh(c).getState().contains(pyatspi.STATE_SHOWING)]
 
 
+def press_button_in(window, names):
+    """Closes a box or dialog through one of its buttons, as a screen reader
+    user would; keys could reach the window before the box has the focus."""
+    def find(obj):
+        for c in fresh(obj):
+            if c is None:
+                continue
+            if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name.replace("&", "") in names:
+                return c
+            found = find(c)
+            if found:
+                return found
+        return None
+    button = find(window)
+    if button is None:
+        fail("no button %s in %r" % (names, window.name))
+        return
+    press(button)
+
+
 def popup_open():
     """A menu is open: popups are no children of the application on the
     accessibility bus, so the window system is asked."""
@@ -268,7 +288,9 @@ if wait_for("the window menu", popup_open):
 press(by_name("Aiuto"))
 box = wait_for("the help box", lambda: next((w for w in other_windows()), None))
 if box:
-    key("Return")
+    if box.name != "Informazione":
+        fail("the help box is called %r" % box.name)
+    press_button_in(box, ["OK"])
     wait_for("the help box to close", lambda: not other_windows())
 
 # --- The lower panel and its buttons.
@@ -286,13 +308,15 @@ if clipboard() != copied:
     fail("cut put other text on the clipboard than copy")
 press(by_name("Nome Random"))
 press(by_name("Salva con nome"))
-if wait_for("the save dialog", lambda: next((w for w in other_windows()), None)):
-    key("Escape")
+dialog = wait_for("the save dialog", lambda: next((w for w in other_windows()), None))
+if dialog:
+    press_button_in(dialog, ["Annulla", "Cancel"])
     wait_for("the save dialog to close", lambda: not other_windows())
 press(by_name("Stampa"))
 # No printer here: printing ends in the error box.
-if wait_for("the printing error box", lambda: next((w for w in other_windows()), None)):
-    key("Return")
+box = wait_for("the printing error box", lambda: next((w for w in other_windows()), None))
+if box:
+    press_button_in(box, ["OK"])
     wait_for("the error box to close", lambda: not other_windows())
 
 # --- Read-only means read-only.

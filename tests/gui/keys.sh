@@ -32,6 +32,8 @@ shape() { xwininfo -shape -id "$APP_WIN" | sed -n 's/.*Window shape extents: *\(
 shape_is() { [[ $(shape) == "$1" ]]; }
 windows() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
 windows_are() { [[ $(windows) -eq $1 ]]; }
+# A box or dialog has the keyboard: keys typed now reach it, not the window.
+box_active() { [[ $(windows) -eq 2 && $(xdotool getactivewindow) != "$APP_WIN" ]]; }
 mapped() { xwininfo -id "$APP_WIN" | grep -q IsViewable; }
 unmapped() { xwininfo -id "$APP_WIN" | grep -q IsUnMapped; }
 clip() { xclip -o -selection clipboard 2>/dev/null; }
@@ -79,8 +81,8 @@ keys minus minus
 eval "$(xdotool getwindowgeometry --shell "$APP_WIN")"
 xdotool mousemove $((X + 150)) $((Y + 53)) click 1
 keys ctrl+a; set_clip none; keys ctrl+c
-until_true clip_lines 0 && ! until_true clip_is none || fail "ctrl+c did not copy the name field's selection"
-[[ $(clip) =~ ^[^[:space:]]+$ ]] || fail "ctrl+c with the name selected copied '$(clip)'"
+copied_name() { local c; c=$(clip); [[ $c != none && $c =~ ^[^[:space:]]+$ ]]; }
+until_true copied_name || fail "ctrl+c with the name selected copied '$(clip)', not the name"
 keys Return   # a new name: the field has no selection any more
 set_clip none; keys ctrl+c
 until_true clip_lines 20 || fail "ctrl+c after the selection was gone did not copy the list"
@@ -94,12 +96,12 @@ clip_is none || fail "the list was not empty after ctrl+x"
 # --- Save and print open their windows; Escape and Return close them.
 keys F8; until_true shape_is 320x180 || fail "F8 did not close the lower panel"
 keys ctrl+s
-until_true windows_are 2 || fail "ctrl+s opened no save dialog"
+until_true box_active || fail "ctrl+s opened no save dialog"
 until_true shape_is 320x410 || fail "ctrl+s did not open the lower panel"
 xdotool key Escape; until_true windows_are 1 || fail "the save dialog stayed"
 keys F8; until_true shape_is 320x180 || fail "F8 did not close the lower panel"
 keys ctrl+p
-until_true windows_are 2 || fail "ctrl+p showed no box (no printer here)"
+until_true box_active || fail "ctrl+p showed no box (no printer here)"
 until_true shape_is 320x410 || fail "ctrl+p did not open the lower panel"
 xdotool key Return; until_true windows_are 1 || fail "the printing box stayed"
 
@@ -132,7 +134,7 @@ for k in shift+F10 Menu; do
   xdotool key Escape; until_true windows_are 1 || fail "Escape did not close the window menu"
 done
 keys F1
-until_true windows_are 2 || fail "F1 opened no help"
+until_true box_active || fail "F1 opened no help"
 xdotool search --onlyvisible --name '^Informazione$' >/dev/null || fail "the help box is not titled Informazione"
 xdotool key Return; until_true windows_are 1 || fail "the help box stayed"
 
