@@ -8,11 +8,13 @@
 
 #include "ansi_text.h"
 #include "controls/tedit.h"
+#include "controls/timage.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
 #include "controls/tpopupmenu.h"
 #include "controls/tbevel.h"
 #include "name_generator.h"
+#include "wayland_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -44,6 +46,8 @@ TForm1::TForm1(std::unique_ptr<orvaldi::RandomSource> random, QWidget *parent)
         Form1 = this;
     setUpWindow();
     createControls();
+    if (WaylandWindow::Active())
+        wayland_ = std::make_unique<WaylandWindow>(this, Image1);
     createComponents();
     nameForScreenReaders();
     FormCreate();
@@ -94,7 +98,9 @@ void TForm1::SpeedButton4Click()
 
 void TForm1::SpeedButton5Click()
 {
-    PopupMenu1->Popup(x() + Bevel1->x(), y() + Bevel1->y() + Bevel1->height());
+    const QPoint below(Bevel1->x(), Bevel1->y() + Bevel1->height());
+    const QPoint at = wayland_ ? wayland_->ScreenPoint(below) : pos() + below;
+    PopupMenu1->Popup(at.x(), at.y());
 }
 
 void TForm1::chooseStyle(const QAction *item, std::uint16_t style)
