@@ -20,10 +20,15 @@ mkdir "$work/home"
 WESTON_PID=
 APP_PID=
 OTHER_PID=
+PROTOCOL_PID=
 stop_all() {
-  local pid
-  for pid in $APP_PID $OTHER_PID $WESTON_PID; do kill "$pid" 2>/dev/null || true; done
-  for pid in $APP_PID $OTHER_PID $WESTON_PID; do wait "$pid" 2>/dev/null || true; done
+  local status=$? pid
+  if ((status)) && [[ -s $work/app.log ]]; then
+    echo "--- the program's output:" >&2
+    cat "$work/app.log" >&2
+  fi
+  for pid in $APP_PID $OTHER_PID $PROTOCOL_PID $WESTON_PID; do kill "$pid" 2>/dev/null || true; done
+  for pid in $APP_PID $OTHER_PID $PROTOCOL_PID $WESTON_PID; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap stop_all EXIT
@@ -75,9 +80,13 @@ bar_is() {
 park() { xdotool mousemove $((wx + 600)) $((wy + 300)); }
 click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; park; }
 
-# Starts the program and waits for its window, painted and active.
+# Starts the program and waits for its window, painted and active. Under
+# AddressSanitizer leaks are not looked for here: Qt 6.4's Wayland plug-in
+# keeps protocol objects and the clipboard's data past exit, as a bare Qt
+# window does; the X11 tests look for the program's own.
 launch() {
-  HOME=$work/home QT_QPA_PLATFORM=wayland "$exe" >>"$work/app.log" 2>&1 &
+  HOME=$work/home QT_QPA_PLATFORM=wayland ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    "$exe" >>"$work/app.log" 2>&1 &
   APP_PID=$!
   until_ok 10 find_window "$APP_PID" || fail "no window on the compositor"
   park
@@ -85,11 +94,17 @@ launch() {
 }
 
 # A drag on the caption bar, pressed at 150,15 and moved in $1 steps by
-# $2,$3; the compositor takes it over once it has the press.
+# $2,$3. The compositor follows the pointer only once the program has asked
+# it to, which weston's protocol log shows.
+moves_asked() { grep -c 'xdg_toplevel@[0-9]*\.move(' "$work/protocol.log" || true; }
+more_moves_than() { (($(moves_asked) > $1)); }
 drag() {
-  local steps=$1 dx=$2 dy=$3 cmd=() i
+  local steps=$1 dx=$2 dy=$3 cmd=() i asked
   for ((i = 0; i < steps; i++)); do cmd+=(mousemove_relative -- $((dx / steps)) $((dy / steps))); done
-  xdotool mousemove $((wx + 150)) $((wy + 15)) mousedown 1 sleep 0.1 "${cmd[@]}" mouseup 1
+  asked=$(moves_asked)
+  xdotool mousemove $((wx + 150)) $((wy + 15)) mousedown 1
+  until_ok 5 more_moves_than "$asked" || { xdotool mouseup 1; fail "a press on the caption bar asked no move"; }
+  xdotool "${cmd[@]}" mouseup 1
 }
 
 cat >"$work/weston.ini" <<'INI'
@@ -109,6 +124,8 @@ weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width
 WESTON_PID=$!
 desktop_up() { [[ $(weston-debug scene-graph 2>/dev/null) == *"background for output"* ]]; }
 until_ok 15 desktop_up || { cat "$work/weston.log" >&2; fail "weston did not start"; }
+weston-debug proto >"$work/protocol.log" 2>&1 &
+PROTOCOL_PID=$!
 
 # --- Outline: outside it the compositor's background shows, in each state.
 launch
