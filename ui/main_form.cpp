@@ -6,6 +6,7 @@
 // in main_form_<job>.cpp, one file for each section of main_form.h.
 #include "main_form.h"
 
+#include "accessibility.h"
 #include "ansi_text.h"
 #include "controls/tedit.h"
 #include "controls/timage.h"
@@ -13,6 +14,7 @@
 #include "controls/tmemo.h"
 #include "controls/tpopupmenu.h"
 #include "controls/tbevel.h"
+#include "keyboard.h"
 #include "name_generator.h"
 #include "wayland_window.h"
 
@@ -44,6 +46,9 @@ TForm1::TForm1(std::unique_ptr<orvaldi::RandomSource> random, QWidget *parent)
 {
     if (!Form1)
         Form1 = this;
+    // Before any control exists: a control's accessible interface is made
+    // once, at its first event.
+    InstallAccessibility();
     setUpWindow();
     createControls();
     if (WaylandWindow::Active())
@@ -51,6 +56,7 @@ TForm1::TForm1(std::unique_ptr<orvaldi::RandomSource> random, QWidget *parent)
     createComponents();
     nameForScreenReaders();
     FormCreate();
+    new orvaldi::KeyboardLayer(this);
 
     // Centred on the whole screen, not just the part free of panels.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
