@@ -219,12 +219,13 @@ lines=$(grep -c $'\r$' "$copied" || true)
 [[ $(tail -c 2 "$copied" | od -An -tx1 | tr -d ' ') == 0d0a ]] || fail "clipboard text does not end with CR LF"
 
 # --- Each way to close that weston offers ends the program with exit code 0
-# (weston binds no key to close a window).
+# (weston binds no key to close a window; Ctrl+Q is the program's own).
 close_by() {
   case $1 in
     button) click 305 16 ;;
     menu) click 12 15; until_ok 5 popup_at 5,28 || fail "no window menu to close from"; xdotool key Up Return ;;
     double) xdotool mousemove $((wx + 12)) $((wy + 15)) click --repeat 2 --delay 80 1 ;;
+    key) xdotool key ctrl+q ;;
   esac
   gui_wait_exit
   APP_PID=
@@ -233,4 +234,5 @@ close_by() {
 close_by button
 launch; close_by menu
 launch; close_by double
+launch; close_by key
 echo "wayland: ok"
