@@ -13,6 +13,7 @@ ORVALDI_TEST_PACKAGES=(
   cups cups-client printer-driver-cups-pdf poppler-utils binutils-mingw-w64-x86-64 cpp
   mingw-w64 wine wine64
   pulseaudio pulseaudio-utils sox
+  weston qt6-wayland wl-clipboard
   desktop-file-utils appstream dpkg-dev lintian groff-base
   dbus at-spi2-core python3-pyatspi
 )
