@@ -10,6 +10,15 @@
 set -euo pipefail
 
 GUI_TMP=$(mktemp -d -t orvaldi-gui.XXXXXX)
+# Held while the script or anything it started lives (locked before it takes
+# its name). A folder whose lock is free is what a killed run left behind.
+exec {GUI_LOCK}>"$GUI_TMP/lock.new"
+flock "$GUI_LOCK"
+mv "$GUI_TMP/lock.new" "$GUI_TMP/lock"
+for dir in "${GUI_TMP%/*}"/orvaldi-gui.*; do
+  [[ $dir != "$GUI_TMP" && -O $dir && -f $dir/lock ]] || continue
+  flock -n "$dir/lock" true 2>/dev/null && rm -rf "$dir"
+done
 GUI_PIDS=()     # started by gui_spawn, stopped in reverse order at the end
 GUI_LOGS=()     # files whose tails a failure prints
 GUI_DESK='#204080'
