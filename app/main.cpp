@@ -11,9 +11,7 @@ int main(int argc, char **argv)
     orvaldi::Application app(argc, argv);
     fonts.Wait();
     TForm1 form;
-    Form1 = &form;
     form.show();
     const int code = app.exec();
-    Form1 = nullptr;
     return code;
 }

@@ -11,7 +11,7 @@ orvaldi_install "${ORVALDI_BUILD_PACKAGES[@]}" "${ORVALDI_TEST_PACKAGES[@]}"
 jobs=$(nproc)
 
 echo "== normal build =="
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALDI_BUILD_BENCHMARKS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 

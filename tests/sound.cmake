@@ -5,7 +5,7 @@ orvaldi_unit_test(test_wave test_wave.cpp)
 
 # Plays the click through the real output; driven by gui/sound.sh.
 add_executable(play_click play_click.cpp)
-target_link_libraries(play_click PRIVATE orvaldi_ui orvaldi_options)
+target_link_libraries(play_click PRIVATE orvaldi_sound orvaldi_resources Qt6::Widgets orvaldi_options)
 
 # Hears the click on a private sound server with a null sink; needs no display.
 find_program(PULSEAUDIO pulseaudio)

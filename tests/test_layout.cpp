@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(sizes.size(), 4);
         for (int s : {16, 32, 48, 64}) {
             QVERIFY2(sizes.contains(QSize(s, s)), qPrintable(QString::number(s)));
-            const QImage expected = QImage(QStringLiteral(":/images/icon_%1.png").arg(s))
+            const QImage expected = QImage(QStringLiteral(ORVALDI_IMAGES "/icon_%1.png").arg(s))
                                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QCOMPARE(icon.pixmap(s).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                      expected);
@@ -128,7 +128,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QPoint>("place");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("visible"); // at start, with the main panel alone open
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("font");
@@ -161,7 +161,7 @@ private slots:
         row("Label1", "TLabel", {5, 5}, {310, 20}, true, "", "", "window", no,
             {QStringLiteral("OnMouseDown"), QStringLiteral("OnMouseMove"), QStringLiteral("OnMouseUp")});
         row("SpeedButton1", "TSpeedButton", {273, 128}, {25, 25}, true, "", "Apre/Chiude la finestra sottostante", "", no, click);
-        row("SpeedButton2", "TSpeedButton", {249, 279}, {25, 25}, true, "", "Taglia in clipboard", "", no, click);
+        row("SpeedButton2", "TSpeedButton", {249, 279}, {25, 25}, false, "", "Taglia in clipboard", "", no, click);
         row("SpeedButton3", "TSpeedButton", {273, 39}, {25, 25}, true, "", "Apre/Chiude la finestra a fianco", "", no, click);
         row("Image6", "TImage", {117, 39}, {151, 35}, true, "", "", "", no, none);
         row("Bevel1", "TBevel", {12, 128}, {139, 22}, true, "", "", "", no, none);
@@ -174,13 +174,13 @@ private slots:
         row("volte1", "TLabel", {14, 85}, {29, 13}, true, "20", "", "window", Qt::white, none);
         row("Button_giu1", "TSpeedButton", {70, 80}, {20, 22}, true, "", "Diminuisce di uno il numero di nomi nella lista", "", no, click);
         row("Button_su1", "TSpeedButton", {50, 80}, {20, 22}, true, "", "Aumenta di uno il numero di nomi nella lista", "", no, click);
-        row("SpeedButton6", "TSpeedButton", {249, 248}, {25, 25}, true, "", "Copia in clipboard", "", no, click);
-        row("SpeedButton7", "TSpeedButton", {249, 306}, {25, 25}, true, "", "Salva con nome", "", no, click);
-        row("SpeedButton8", "TSpeedButton", {249, 336}, {25, 25}, true, "", "Stampa", "", no, click);
-        row("Label4", "TLabel", {366, 126}, kSizedToCaption, true, "e-mail:", "", "gold", kGold, none);
-        row("Label5", "TLabel", {374, 150}, kSizedToCaption, true, "URL:", "", "gold", kGold, none);
-        row("SpeedButton9", "TSpeedButton", {408, 139}, {177, 24}, true, web, web, "link", kGreen, click);
-        row("SpeedButton10", "TSpeedButton", {408, 114}, {133, 25}, true, mail, mail, "link", kGreen, click);
+        row("SpeedButton6", "TSpeedButton", {249, 248}, {25, 25}, false, "", "Copia in clipboard", "", no, click);
+        row("SpeedButton7", "TSpeedButton", {249, 306}, {25, 25}, false, "", "Salva con nome", "", no, click);
+        row("SpeedButton8", "TSpeedButton", {249, 336}, {25, 25}, false, "", "Stampa", "", no, click);
+        row("Label4", "TLabel", {366, 126}, kSizedToCaption, false, "e-mail:", "", "gold", kGold, none);
+        row("Label5", "TLabel", {374, 150}, kSizedToCaption, false, "URL:", "", "gold", kGold, none);
+        row("SpeedButton9", "TSpeedButton", {408, 139}, {177, 24}, false, web, web, "link", kGreen, click);
+        row("SpeedButton10", "TSpeedButton", {408, 114}, {133, 25}, false, mail, mail, "link", kGreen, click);
         row("SpeedButton5", "TSpeedButton", {151, 128}, {20, 22}, true, "", "Apre il menu di scelta dello stile", "", no, click);
         row("iconsa1", "TImage", {247, 9}, {16, 14}, true, "", "Help", "", no, downUp);
         row("iconsa2", "TImage", {263, 9}, {16, 14}, true, "", "Minimizza", "", no, downUp);
@@ -188,11 +188,11 @@ private slots:
         row("iconsa4", "TImage", {297, 9}, {16, 14}, true, "", "Chiudi", "", no, downUp);
         row("Icona", "TLabel", {5, 5}, {22, 20}, true, "", "", "window", no,
             {QStringLiteral("OnClick"), QStringLiteral("OnDblClick")});
-        row("Label6", "TLabel", {365, 5}, {248, 110}, true, credits, "", "window", Qt::white, none);
-        row("Label7", "TLabel", {365, 414}, kSizedToCaption, true, credits, "", "window", Qt::black, none);
-        row("Label8", "TLabel", {497, 414}, kSizedToCaption, true, credits, "", "window", Qt::black, none);
+        row("Label6", "TLabel", {365, 5}, {248, 110}, false, credits, "", "window", Qt::white, none);
+        row("Label7", "TLabel", {365, 414}, kSizedToCaption, false, credits, "", "window", Qt::black, none);
+        row("Label8", "TLabel", {497, 414}, kSizedToCaption, false, credits, "", "window", Qt::black, none);
         row("Edit1", "TEdit", {131, 47}, {116, 14}, true, "", "", "window", no, none);
-        row("Memo1", "TMemo", {48, 250}, {193, 115}, true, "", "", "window", no, none);
+        row("Memo1", "TMemo", {48, 250}, {193, 115}, false, "", "", "window", no, none);
     }
     void controls()
     {
@@ -387,7 +387,7 @@ private slots:
         const QStringList lines = TForm1::CreditsText().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 8);
         QCOMPARE(lines[0], QStringLiteral("Orvaldi"));
-        QCOMPARE(lines[1], QStringLiteral("Versione 3.0.5.0"));
+        QCOMPARE(lines[1], QStringLiteral("Versione ") + QString::fromLatin1(orvaldi::about::FileVersion));
         QVERIFY(lines[2].isEmpty() && lines[5].isEmpty());
         for (int i : {3, 4, 6, 7})
             QVERIFY(!lines[i].isEmpty());

@@ -6,6 +6,7 @@
 
 #include "controls/timage.h"
 #include "controls/tlabel.h"
+#include "controls/tmemo.h"
 #include "controls/tspeedbutton.h"
 #include "main_form.h"
 
@@ -30,6 +31,16 @@ QRect ltrb(int l, int t, int r, int b) { return QRect(l, t, r - l, b - t); }
 const QRegion kMain = rects({ltrb(0, 0, 320, 180)});
 const QRegion kSide = rects({ltrb(330, 0, 630, 180), ltrb(320, 26, 330, 71), ltrb(320, 115, 330, 160)});
 const QRegion kLower = rects({ltrb(0, 190, 320, 410), ltrb(20, 180, 65, 190), ltrb(255, 180, 300, 190)});
+
+QList<QWidget *> sidePanel(const TForm1 &f)
+{
+    return {f.Label4, f.Label5, f.SpeedButton9, f.SpeedButton10, f.Label6};
+}
+
+QList<QWidget *> lowerPanel(const TForm1 &f)
+{
+    return {f.SpeedButton2, f.SpeedButton6, f.SpeedButton7, f.SpeedButton8, f.Memo1};
+}
 
 } // namespace
 
@@ -167,6 +178,14 @@ private slots:
             }
             const bool expectRunning = timer == QLatin1String("kept") ? tickerRunning : timer == QLatin1String("on");
             QCOMPARE(form->Timer2->isActive(), expectRunning);
+
+            // The controls of a closed panel are hidden, not only cut off; a
+            // value that is no state leaves them as the start left them.
+            const int shown = (to >= 1 && to <= 4) ? to : 1;
+            for (QWidget *w : sidePanel(*form))
+                QVERIFY2(w->isVisibleTo(form.get()) == (shown == 2 || shown == 4), qPrintable(w->objectName()));
+            for (QWidget *w : lowerPanel(*form))
+                QVERIFY2(w->isVisibleTo(form.get()) == (shown >= 3), qPrintable(w->objectName()));
         }
     }
 

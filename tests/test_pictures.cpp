@@ -27,7 +27,8 @@ bool shown(int x, int y)
     return false;
 }
 
-QImage load(const QString &file) { return QImage(QStringLiteral(":/images/") + file); }
+// The committed drawings, as the artwork tool wrote them.
+QImage load(const QString &file) { return QImage(QStringLiteral(ORVALDI_IMAGES "/") + file); }
 
 } // namespace
 

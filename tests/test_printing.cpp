@@ -4,7 +4,7 @@
 #include "test_main.h"
 #include "box_watcher.h"
 #include "pdf_pages.h"
-#include "scripted_random.h"
+#include "form_fixture.h"
 
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
@@ -54,8 +54,10 @@ class TestPrinting : public QObject {
         auto random = std::make_unique<ScriptedRandom>(draws);
         random->setFallback(0.3);
         TForm1 form(std::move(random));
-        // The list breaks its lines as it shows them: it must be on screen.
+        // The list breaks its lines as it shows them; the print button lies
+        // on the list's panel.
         form.show();
+        form.SpeedButton1Click();
         form.NameStyle = style;
         form.volte1->SetCaption(QString::number(names));
         form.SpeedButton4Click();
@@ -160,6 +162,19 @@ private slots:
             // No rules along the sides.
             QVERIFY(!dark(600, 3300) && !dark(4500, 3300) && !dark(599, 3300));
         }
+    }
+
+    // The list's panel may be closed, its control never yet shown: the
+    // lines still break where the open panel shows them.
+    void linesBreakAsShownWhilePanelClosed()
+    {
+        auto form = MakeForm();
+        form->show();
+        form->Memo1->SetText(QStringLiteral("    La locanda della popolana ben vestita\r\n    Il corvo\r\n"));
+        const QStringList closed = form->Memo1->VisualLines();
+        form->SpeedButton1Click();
+        QCOMPARE(closed, form->Memo1->VisualLines());
+        QCOMPARE(closed.size(), 3);
     }
 
     // Over-wide list lines: the list shows them as two entries, printed on

@@ -129,11 +129,13 @@ private slots:
         QCOMPARE(root.key, QStringLiteral("VS_VERSION_INFO"));
         QCOMPARE(root.value.size(), 52);
         QCOMPARE(u32(root.value, 0), 0xFEEF04BDu);
-        // File and product version 3.0.5.0 in the fixed part.
-        QCOMPARE(u32(root.value, 8), 0x00030000u);
-        QCOMPARE(u32(root.value, 12), 0x00050000u);
-        QCOMPARE(u32(root.value, 16), 0x00030000u);
-        QCOMPARE(u32(root.value, 20), 0x00050000u);
+        // File and product version in the fixed part: major.minor, patch.tweak.
+        using namespace orvaldi::about;
+        const quint32 high = VersionMajor << 16 | VersionMinor, low = VersionPatch << 16 | VersionTweak;
+        QCOMPARE(u32(root.value, 8), high);
+        QCOMPARE(u32(root.value, 12), low);
+        QCOMPARE(u32(root.value, 16), high);
+        QCOMPARE(u32(root.value, 20), low);
 
         QMap<QString, QString> strings;
         QString table;
@@ -151,8 +153,8 @@ private slots:
         QCOMPARE(table, QStringLiteral("041004E4"));
         QCOMPARE(translation, 0x04E40410u); // Italian, code page 1252
         const QMap<QString, QString> expected{
-            {QStringLiteral("FileVersion"), QStringLiteral("3.0.5.0")},
-            {QStringLiteral("ProductVersion"), QStringLiteral("3")},
+            {QStringLiteral("FileVersion"), QString::fromLatin1(orvaldi::about::FileVersion)},
+            {QStringLiteral("ProductVersion"), QString::number(orvaldi::about::VersionMajor)},
             {QStringLiteral("FileDescription"), QStringLiteral("Generatore di nomi casuali")},
             {QStringLiteral("Comments"), QStringLiteral("Generatore di nomi casuali per GDR")},
             {QStringLiteral("ProductName"), QStringLiteral("Orvaldi")},

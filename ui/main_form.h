@@ -38,6 +38,7 @@ public:
     ~TForm1() override;
 
     // Controls, in creation order: a later one lies above an earlier one.
+    // Built by main_form_layout.cpp, as are the components below.
     TImage *Image1 = nullptr;
     TImage *Image2 = nullptr;
     TImage *Image3 = nullptr;
@@ -130,14 +131,14 @@ public:
     // The five lines of the help message, CR LF between them.
     static QString HelpText();
 
-    // Start-up.
+    // Start-up (main_form.cpp).
     void FormCreate();
     void ShowFirstName();
 
-    // Names.
+    // Names (main_form.cpp).
     void SpeedButton4Click();
 
-    // Style menu and list length.
+    // Style menu and list length (main_form.cpp).
     void SpeedButton5Click();
     void aClick();
     void bClick();
@@ -152,7 +153,7 @@ public:
     void Button_su1Click();
     void Button_giu1Click();
 
-    // Panels and the window's shape.
+    // Panels, the window's shape and the credits ticker (main_form_panels.cpp).
     void ApplyWindowRegion();
     // The window's shape for a panel state, or an empty region for a value
     // that is not a state.
@@ -165,7 +166,7 @@ public:
     void Ripristina1Click();
     void Timer2Timer();
 
-    // Caption bar and window commands.
+    // Caption bar, drag, window menu and activation (main_form_caption.cpp).
     void Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void Image1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
     void Image1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -186,7 +187,7 @@ public:
     void FormDeactivate();
     void Timer1Timer();
 
-    // List output.
+    // List output and contact links (main_form_output.cpp).
     void SpeedButton6Click();
     void SpeedButton2Click();
     void SpeedButton7Click();
@@ -204,6 +205,8 @@ private:
     void ApplicationMinimize();
     void ApplicationTerminate();
     void toggleAllPanels(bool showCredits);
+    void showOpenPanels();
+    void setUpWindow();
     void createControls();
     void createComponents();
     void nameForScreenReaders();
@@ -218,5 +221,8 @@ private:
     QPoint dragPointerAtPress_;
 };
 
-// The main window for the whole run, as the platform layers reach it.
+// The one main window while it exists: the window sets it when it is built
+// (if no other window holds it) and clears it when destroyed. The program's
+// own code reaches the window through its handlers; tests and debugging
+// sessions reach it here.
 extern TForm1 *Form1;

@@ -47,6 +47,5 @@ QImage LoadPictureImage(const QString &name)
             return image;
         }
     }
-    const QImage raw = rawPicture(name);
-    return raw.isNull() ? QImage(base + QStringLiteral(".png")) : raw;
+    return rawPicture(name);
 }

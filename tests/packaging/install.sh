@@ -6,6 +6,8 @@
 # the same and names what the program needs at run time.
 set -euo pipefail
 build=$1
+version=$2
+arch=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -28,7 +30,7 @@ appstreamcli validate --no-net "$work/stage/usr/share/metainfo/test.orvaldi.Orva
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/deb" >/dev/null
 deb=$(ls "$work"/deb/orvaldi_*.deb)
-[[ $(basename "$deb") == orvaldi_3.0.5.0_amd64.deb ]] || fail "package named $(basename "$deb")"
+[[ $(basename "$deb") == "orvaldi_${version}_${arch}.deb" ]] || fail "package named $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for need in libqt6widgets6 libqt6printsupport6 libasound2 qt6-qpa-plugins fonts-liberation2; do

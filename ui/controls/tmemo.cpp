@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QPlainTextDocumentLayout>
+#include <QResizeEvent>
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -77,6 +78,17 @@ void TMemo::SetText(const QString &text)
 
 QStringList TMemo::VisualLines() const
 {
+    // A list never shown (its panel closed since start-up) has not been
+    // sized yet: size it, then have its lines broken at its own width, as
+    // they will show.
+    if (testAttribute(Qt::WA_PendingResizeEvent)) {
+        auto *self = const_cast<TMemo *>(this);
+        QResizeEvent resize(size(), QSize());
+        QCoreApplication::sendEvent(self, &resize);
+        self->setAttribute(Qt::WA_PendingResizeEvent, false);
+        self->setLineWrapMode(NoWrap);
+        self->setLineWrapMode(WidgetWidth);
+    }
     QStringList rows;
     auto *layoutEngine = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
     for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
