@@ -70,13 +70,9 @@ gui_stop "$other_pid"
 xdotool mousemove $((wx + 150)) $((wy + 110)) click 1   # Nome Random
 xdotool mousemove $((wx + 285)) $((wy + 140)) click 1   # lower panel
 xdotool mousemove 0 0
-list_text() {
-  gui_shot
-  local darkest
-  darkest=$(gui_darkest "$GUI_SHOT" $((wx + 50)) $((wy + 252)) 170 110)
-  ((darkest < 100)) || { echo "darkest red $darkest" >&2; return 1; }
-}
-wait_until 10 "list in the lower panel" list_text
+# The press on the all-panels button above opened every panel: this click
+# closes the lower one.
+wait_until 10 "closed lower panel" not gui_painted $((wx + 10)) $((wy + 400))
 wait_until 10 "still picture of the window" gui_still "$wx" "$wy" 640 420
 geometry; x0=$wx; y0=$wy
 crop "$shots/before-minimise.png"
