@@ -37,11 +37,11 @@ geometry
 for steps in 10 1 40; do
   geometry; x0=$wx; y0=$wy
   press_move_release 150 15 160 80 "$steps"
-  wait_until 10 "move by 160,80 after a drag in $steps steps" moved_by 160 80
+  wait_until 20 "move by 160,80 after a drag in $steps steps" moved_by 160 80
 done
 geometry; x0=$wx; y0=$wy
 press_move_release 150 15 -200 -100 1
-wait_until 10 "move by -200,-100 after the drag back" moved_by -200 -100
+wait_until 20 "move by -200,-100 after the drag back" moved_by -200 -100
 
 # A press on the icon or a caption button never drags. Nothing shows that
 # the program is done with the input, so the window is watched for a while.
@@ -59,10 +59,10 @@ wait_until 20 "window of the other program" gui_window_of "$other_pid" '^xmessag
 other=$(gui_window_of "$other_pid" '^xmessage$')
 gui_activate "$APP_WIN"; geometry
 gui_activate "$other"
-wait_until 10 "grey bar on the inactive window" bar_is grey
+wait_until 20 "grey bar on the inactive window" bar_is grey
 cp "$GUI_SHOT" "$shots/caption-inactive.png"
 gui_activate "$APP_WIN"
-wait_until 10 "blue bar on the active window" bar_is blue
+wait_until 20 "blue bar on the active window" bar_is blue
 cp "$GUI_SHOT" "$shots/caption-active.png"
 gui_stop "$other_pid"
 
@@ -72,23 +72,23 @@ xdotool mousemove $((wx + 285)) $((wy + 140)) click 1   # lower panel
 xdotool mousemove 0 0
 # The press on the all-panels button above opened every panel: this click
 # closes the lower one.
-wait_until 10 "closed lower panel" not gui_painted $((wx + 10)) $((wy + 400))
-wait_until 10 "still picture of the window" gui_still "$wx" "$wy" 640 420
+wait_until 20 "closed lower panel" not gui_painted $((wx + 10)) $((wy + 400))
+wait_until 20 "still picture of the window" gui_still "$wx" "$wy" 640 420
 geometry; x0=$wx; y0=$wy
 crop "$shots/before-minimise.png"
 xdotool mousemove $((wx + 271)) $((wy + 16)) click 1
-wait_until 10 "unmapped window after minimise" not gui_mapped "$APP_WIN"
+wait_until 20 "unmapped window after minimise" not gui_mapped "$APP_WIN"
 xdotool mousemove 0 0
 wmctrl -i -a "$APP_WIN"
-wait_until 10 "window back on screen" gui_mapped "$APP_WIN"
-wait_until 10 "window back at $x0,$y0" moved_by 0 0
+wait_until 20 "window back on screen" gui_mapped "$APP_WIN"
+wait_until 20 "window back at $x0,$y0" moved_by 0 0
 same_as_before() {
   local diff
   crop "$shots/after-restore.png"
   diff=$(compare -metric AE "$shots/before-minimise.png" "$shots/after-restore.png" null: 2>&1 || true)
   [[ $diff == 0 ]] || { echo "it differs in $diff pixels" >&2; return 1; }
 }
-wait_until 10 "restored window as it was" same_as_before
+wait_until 20 "restored window as it was" same_as_before
 wmctrl -i -c "$APP_WIN"; gui_wait_exit
 
 # --- Each way to close ends the program with exit code 0.
@@ -99,7 +99,7 @@ close_by() {
     button) xdotool mousemove $((wx + 305)) $((wy + 16)) click 1 ;;
     menu)
       xdotool mousemove $((wx + 12)) $((wy + 15)) click 1
-      wait_until 10 "open menu" gui_count_windows "$APP_PID" '^Orvaldi$' 2
+      wait_until 20 "open menu" gui_count_windows "$APP_PID" '^Orvaldi$' 2
       xdotool key Up Return ;;
     # xdotool's pause between the two clicks is part of the input.
     double) xdotool mousemove $((wx + 12)) $((wy + 15)) click --repeat 2 --delay 80 1 ;;

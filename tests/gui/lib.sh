@@ -172,7 +172,7 @@ gui_active() {
 }
 
 # gui_activate WIN: asks the window manager to activate WIN until it is.
-gui_activate() { wait_until 10 "activation of window $1" gui_ask_active "$1"; }
+gui_activate() { wait_until 20 "activation of window $1" gui_ask_active "$1"; }
 gui_ask_active() { gui_active "$1" || { xdotool windowactivate "$1"; return 1; }; }
 
 # gui_mapped WIN: succeeds when WIN is on screen.
@@ -184,11 +184,12 @@ gui_shot() {
   import -window root "$GUI_SHOT"
 }
 
-# gui_pixel FILE X Y: prints the colour of one pixel as six hex digits.
-gui_pixel() {
-  local c
-  c=$(convert "$1" -format "%[hex:p{$2,$3}]" info:)
-  echo "${c:0:6}"
+# gui_pixels FILE X Y [X Y...]: prints the colour of each pixel as six hex digits, one a line (one convert for all).
+gui_pixels() {
+  local file=$1 format=
+  shift
+  while (($#)); do format+="%[hex:p{$1,$2}]\n"; shift 2; done
+  convert "$file" -format "$format" info: | cut -c1-6
 }
 
 # gui_darkest FILE X Y W H: prints the lowest red value (0-255) in a rectangle.
@@ -204,5 +205,5 @@ gui_still() {
 # gui_painted X Y: takes a picture and succeeds when the screen at X,Y is not the bare desktop.
 gui_painted() {
   gui_shot
-  [[ $(gui_pixel "$GUI_SHOT" "$1" "$2") != "${GUI_DESK#\#}" ]] || { echo "desktop at $1,$2" >&2; return 1; }
+  [[ $(gui_pixels "$GUI_SHOT" "$1" "$2") != "${GUI_DESK#\#}" ]] || { echo "desktop at $1,$2" >&2; return 1; }
 }

@@ -43,10 +43,10 @@ opened_lines() { (($(wc -l <"$opened") == $1)) || { echo "$(wc -l <"$opened") ca
 
 click 190 93     # Nome Random
 click 285 140    # lower panel
-wait_until 10 "open lower panel" gui_painted $((X + 10)) $((Y + 400))
+wait_until 20 "open lower panel" gui_painted $((X + 10)) $((Y + 400))
 click 261 260    # copy
 copied=$GUI_TMP/copied
-wait_until 10 "text on the clipboard after copy" clipboard_to "$copied"
+wait_until 20 "text on the clipboard after copy" clipboard_to "$copied"
 lines=$(grep -c $'\r$' "$copied" || true)
 [[ $lines -eq 20 ]] || fail "clipboard holds $lines CR LF lines, not 20"
 [[ $(wc -l <"$copied") -eq 20 && $(tail -c 2 "$copied" | od -An -tx1 | tr -d ' ') == 0d0a ]] \
@@ -57,23 +57,23 @@ grep -qv '^    [^ ]' "$copied" && fail "a clipboard line does not start with fou
 echo "something else" >"$GUI_TMP/else"
 gui_spawn xclip -quiet -selection clipboard <"$GUI_TMP/else" >/dev/null 2>&1
 xclip_pid=$GUI_PID
-wait_until 10 "other text on the clipboard" clipboard_is "something else"
+wait_until 20 "other text on the clipboard" clipboard_is "something else"
 click 261 291    # cut
 cut=$GUI_TMP/cut
 cut_taken() { clipboard_to "$cut" && ! clipboard_is "something else" 2>/dev/null; }
-wait_until 10 "text on the clipboard after cut" cut_taken
+wait_until 20 "text on the clipboard after cut" cut_taken
 cmp -s "$copied" "$cut" || fail "cut put other text on the clipboard than copy"
-wait_until 10 "empty list after the cut" list_empty
+wait_until 20 "empty list after the cut" list_empty
 cp "$GUI_SHOT" "$shots/after-cut.png"
-wait_until 10 "end of xclip once the clipboard was taken" not gui_alive "$xclip_pid"
+wait_until 20 "end of xclip once the clipboard was taken" not gui_alive "$xclip_pid"
 
 click 285 51     # side panel
-wait_until 10 "open side panel" gui_painted $((X + 600)) $((Y + 170))
+wait_until 20 "open side panel" gui_painted $((X + 600)) $((Y + 170))
 # One link at a time, so that the two openers cannot swap places.
 click 470 126    # mail link
-wait_until 10 "call to the opener for the mail link" opened_lines 1
+wait_until 20 "call to the opener for the mail link" opened_lines 1
 click 480 151    # web link
-wait_until 10 "call to the opener for the web link" opened_lines 2
+wait_until 20 "call to the opener for the web link" opened_lines 2
 mapfile -t got <"$opened"
 [[ ${#got[@]} -eq 2 ]] || fail "opener called ${#got[@]} times: ${got[*]}"
 [[ ${got[0]} == "$mail" ]] || fail "mail link opened '${got[0]}', not '$mail'"

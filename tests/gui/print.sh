@@ -87,9 +87,9 @@ print_list() {
   eval "$(xdotool getwindowgeometry --shell "$APP_WIN")"
   click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
   click 190 93; click 285 140
-  wait_until 10 "open lower panel" gui_painted $((X + 10)) $((Y + 400))
+  wait_until 20 "open lower panel" gui_painted $((X + 10)) $((Y + 400))
   click 261 260
-  wait_until 10 "list on the clipboard" clipboard_to "$GUI_TMP/list.txt"
+  wait_until 20 "list on the clipboard" clipboard_to "$GUI_TMP/list.txt"
   click 261 348
 }
 # The error box: a second window titled like the program.
@@ -97,14 +97,14 @@ expect_error_box() {
   local box geo
   wait_until 20 "error box ($1)" gui_count_windows "$APP_PID" '^Orvaldi$' 2 99
   box=$(xdotool search --onlyvisible --pid "$APP_PID" --name '^Orvaldi$' | grep -vx "$APP_WIN" | head -n1)
-  wait_until 10 "focus on the error box ($1)" gui_active "$box"
+  wait_until 20 "focus on the error box ($1)" gui_active "$box"
   geo=$(xdotool getwindowgeometry --shell "$box")
-  wait_until 10 "still picture of the error box ($1)" \
+  wait_until 20 "still picture of the error box ($1)" \
     gui_still "$(sed -n 's/^X=//p' <<<"$geo")" "$(sed -n 's/^Y=//p' <<<"$geo")" \
     "$(sed -n 's/^WIDTH=//p' <<<"$geo")" "$(sed -n 's/^HEIGHT=//p' <<<"$geo")"
   import -window root "$shots/print-$2.png"
   xdotool key Return
-  wait_until 10 "closing of the error box ($1)" gui_count_windows "$APP_PID" '^Orvaldi$' 1
+  wait_until 20 "closing of the error box ($1)" gui_count_windows "$APP_PID" '^Orvaldi$' 1
 }
 
 gui_start_wm

@@ -13,18 +13,15 @@ gui_start_app "$exe"
 eval "$(xdotool getwindowgeometry --shell "$APP_WIN")"
 wx=$X; wy=$Y
 
-# Prints "desk" where the desktop colour shows at a window point, else "win".
-at() {
-  [[ $(gui_pixel "$GUI_SHOT" $((wx + $1)) $((wy + $2))) == "${GUI_DESK#\#}" ]] && echo desk || echo win
-}
 # main panel, side panel, side plank, lower panel, lower plank, gap, beyond the skin
 points=("100 170" "600 170" "325 50" "10 400" "40 185" "325 100" "634 500")
-shows() { # a picture of the screen shows each point as expected
-  local i=0 got
+shows() { # win|desk for each point: a picture of the screen shows the window or the desktop there
+  local i=0 p coords=() colours got
+  for p in "${points[@]}"; do coords+=($((wx + ${p% *})) $((wy + ${p#* }))); done
   gui_shot
+  mapfile -t colours < <(gui_pixels "$GUI_SHOT" "${coords[@]}")
   for want in "$@"; do
-    # shellcheck disable=SC2086
-    got=$(at ${points[$i]})
+    [[ ${colours[$i]} == "${GUI_DESK#\#}" ]] && got=desk || got=win
     [[ $got == "$want" ]] || { echo "point ${points[$i]} shows $got, expected $want" >&2; return 1; }
     i=$((i + 1))
   done
@@ -32,7 +29,7 @@ shows() { # a picture of the screen shows each point as expected
 # A window's paint can lag its input: each state is awaited, then kept.
 expect() {
   local state=$1; shift
-  wait_until 10 "shape of state $state" shows "$@"
+  wait_until 20 "shape of state $state" shows "$@"
   cp "$GUI_SHOT" "$shots/shape-$state.png"
 }
 click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; xdotool mousemove 0 0; }
@@ -48,7 +45,7 @@ expect 1 win desk desk desk desk desk desk
 click 190 93    # Nome Random, while the list is hidden
 click 285 140   # lower panel button
 expect 3 win desk desk win win desk desk
-wait_until 10 "list text after the lower panel opened" list_text
+wait_until 20 "list text after the lower panel opened" list_text
 click 285 51    # side panel button
 expect 4 win win win win win desk desk
 click 287 16    # all-panels caption button

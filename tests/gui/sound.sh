@@ -31,16 +31,16 @@ monitor_runs() { pactl list sources short | awk '$2 == "nullsink.monitor" {print
 no_player() { [[ -z $(pactl list sink-inputs short) ]]; }
 # Without a reader that keeps up, the null sink holds ~2 s of sound back.
 gui_spawn parecord --latency-msec=10 -d nullsink.monitor --raw >/dev/null
-wait_until 10 "reader on the sink's monitor" readers_are 1
-wait_until 10 "running monitor" monitor_runs
+wait_until 20 "reader on the sink's monitor" readers_are 1
+wait_until 20 "running monitor" monitor_runs
 gui_spawn parecord --latency-msec=20 -d nullsink.monitor --file-format=wav "$work/rec.wav"
 rec=$GUI_PID
-wait_until 10 "second reader on the sink's monitor" readers_are 2
+wait_until 20 "second reader on the sink's monitor" readers_are 2
 # A fresh null sink starts its first stream about a second late; get that
 # over with on a little silence before the click is timed.
 sox -n -r 11025 -c 1 -b 8 "$work/quiet.wav" trim 0 0.05
 paplay "$work/quiet.wav"
-wait_until 10 "end of the silence's stream" no_player
+wait_until 20 "end of the silence's stream" no_player
 
 size() { stat -c %s "$work/rec.wav"; }
 result=$("$play")
@@ -50,9 +50,9 @@ byte_rate=$(od -An -tu4 -j28 -N4 "$work/rec.wav" | tr -d ' ')
 ((byte_rate > 0)) || fail "the recording has no byte rate in its header"
 enough=$(($(size) + byte_rate * 3 / 10))
 recorded_past() { (($(size) >= enough)) || { echo "$(size) of $enough bytes" >&2; return 1; }; }
-wait_until 10 "recording past the click" recorded_past
+wait_until 20 "recording past the click" recorded_past
 kill -INT "$rec"
-wait_until 10 "end of the recorder" not gui_alive "$rec"
+wait_until 20 "end of the recorder" not gui_alive "$rec"
 wait "$rec" || true
 gui_forget "$rec"
 

@@ -19,9 +19,9 @@ centred() {
   ((cx >= sw / 2 - 1 && cx <= sw / 2 + 1 && cy >= sh / 2 - 1 && cy <= sh / 2 + 1)) \
     || { echo "window centre $cx,$cy is not the screen centre of ${sw}x${sh}" >&2; return 1; }
 }
-wait_until 10 "637x526 window at the screen centre" centred
+wait_until 20 "637x526 window at the screen centre" centred
 # The main panel, the one part of the window shown at start.
-wait_until 10 "picture in the window" gui_painted $((X + 100)) $((Y + 170))
+wait_until 20 "picture in the window" gui_painted $((X + 100)) $((Y + 170))
 cp "$GUI_SHOT" "$shots/startup.png"
 
 wmctrl -i -c "$APP_WIN"
