@@ -14,7 +14,7 @@ namespace orvaldi {
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromLatin1(about::ProductName));
-    setApplicationDisplayName(QString::fromLatin1(about::ProductName));
+    // No display name: Qt would append it to the title of every dialog.
     setApplicationVersion(QString::fromLatin1(about::FileVersion));
     setOrganizationName(QString::fromUtf8(about::CompanyName));
     // Ties the window to its launcher entry and icon on the desktop.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 
-// Names per second for each style, and the cost of one "Nome Random" press
+// Nanoseconds a name for each style, against a bare loop of the same draws
+// and copies in the same run (the ratio is bare / name, so 1 means no cost
+// beyond drawing and copying), and the cost of one "Nome Random" press
 // including filling the list control. Run on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_names
 
@@ -11,8 +13,11 @@
 #include "main_form.h"
 #include "name_generator.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -23,6 +28,56 @@ double seconds(Clock::time_point since)
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
+// The floor: xoshiro256** draws and plain copies of the drawn slots into a
+// reused buffer, with nothing else.
+std::size_t bareLoop(const orvaldi::NameMaker &maker, int names, char *buffer)
+{
+    orvaldi::Xoshiro256 engine(42);
+    const std::size_t pieces = maker.pieceCount();
+    const std::string_view *texts[3] = {};
+    double sizes[3] = {};
+    for (std::size_t i = 0; i < pieces; ++i) {
+        texts[i] = maker.table(i).texts.data();
+        sizes[i] = double(maker.table(i).size());
+    }
+    std::size_t sink = 0;
+    for (int n = 0; n < names; ++n) {
+        char *p = buffer;
+        for (std::size_t i = 0; i < pieces; ++i) {
+            const std::string_view s = texts[i][std::size_t(engine.nextDouble() * sizes[i])];
+            std::memcpy(p, s.data(), s.size());
+            p += s.size();
+        }
+        sink += std::size_t(p - buffer) + std::size_t(buffer[0]);
+    }
+    return sink;
+}
+
+std::size_t makerLoop(const orvaldi::NameMaker &maker, int names, char *buffer)
+{
+    orvaldi::ClockRandom random(42);
+    std::size_t sink = 0;
+    for (int n = 0; n < names; ++n) {
+        const char *end = maker.write(buffer, random);
+        sink += std::size_t(end - buffer) + std::size_t(buffer[0]);
+    }
+    return sink;
+}
+
+// Processor time, not wall time: on a shared machine the ratio should not
+// depend on who else got the processor meanwhile.
+template <class Loop>
+double bestNs(Loop loop, int names, std::size_t &sink)
+{
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        const std::clock_t c0 = std::clock();
+        sink += loop(names);
+        best = std::min(best, double(std::clock() - c0) / CLOCKS_PER_SEC * 1e9 / names);
+    }
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -30,28 +85,42 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     orvaldi::Application app(argc, argv);
     const auto &tables = orvaldi::FillNameTables();
-    orvaldi::ClockRandom random(42);
 
-    std::printf("%-8s %14s\n", "style", "names/s");
+    std::printf("%-6s %12s %12s %12s %8s\n", "style", "names/s", "ns/name", "bare ns", "ratio");
     const std::uint16_t styles[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 99};
     std::size_t sink = 0;
+    char buffer[256];
+    const int n = 4'000'000;
+    double worst = 1e9;
     for (std::uint16_t style : styles) {
-        const int n = 2'000'000;
-        const auto t0 = Clock::now();
-        for (int i = 0; i < n; ++i)
-            sink += orvaldi::ComposeName(style, tables, random).size();
-        std::printf("%-8u %14.0f\n", unsigned(style), n / seconds(t0));
+        const orvaldi::NameMaker maker(style, tables);
+        // Alternate, so a busy spell on the machine hits both.
+        double bare = 1e9, name = 1e9;
+        for (int turn = 0; turn < 5; ++turn) {
+            bare = std::min(bare, bestNs([&](int k) { return bareLoop(maker, k, buffer); }, n / 4, sink));
+            name = std::min(name, bestNs([&](int k) { return makerLoop(maker, k, buffer); }, n / 4, sink));
+        }
+        worst = std::min(worst, bare / name);
+        std::printf("%-6u %12.0f %12.2f %12.2f %8.2f\n", unsigned(style), 1e9 / name, name, bare, bare / name);
     }
+    std::printf("lowest ratio %.2f (target at least 0.70)\n", worst);
+
+    // The window's way: one name at a time through the RandomSource seam.
+    orvaldi::ClockRandom random(42);
+    const auto t0 = Clock::now();
+    for (int i = 0; i < n; ++i)
+        sink += orvaldi::ComposeName(1, tables, random).size();
+    std::printf("ComposeName (window), style 1: %.2f ns/name\n", seconds(t0) * 1e9 / n);
 
     TForm1 form;
     std::printf("\n%-10s %12s %12s\n", "list", "press ms", "list bytes");
     for (const char *count : {"20", "100000"}) {
         form.volte1->SetCaption(QString::fromLatin1(count));
         const int reps = QByteArray(count).toInt() > 1000 ? 3 : 200;
-        const auto t0 = Clock::now();
+        const auto t1 = Clock::now();
         for (int i = 0; i < reps; ++i)
             form.SpeedButton4Click();
-        const double ms = seconds(t0) * 1000.0 / reps;
+        const double ms = seconds(t1) * 1000.0 / reps;
         std::printf("%-10s %12.3f %12lld\n", count, ms, static_cast<long long>(form.Memo1->Text().size()));
     }
     return sink == 0 ? 1 : 0;

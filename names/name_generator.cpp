@@ -3,74 +3,87 @@
 
 #include "name_generator.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orvaldi {
 namespace {
 
-struct StylePieces {
-    TableId start, middle, end;
+using T = TableId;
+constexpr TableId kStyleTables[][3] = {
+    {T::GenericStarts, T::GenericMiddles, T::GenericEnds},
+    {T::AccentedStarts, T::AccentedMiddles, T::AccentedEnds},
+    {T::DwarfStarts, T::DwarfMiddles, T::DwarfMaleEnds},
+    {T::DwarfStarts, T::DwarfMiddles, T::DwarfFemaleEnds},
+    {T::ElfStarts, T::ElfMiddles, T::ElfEnds},
+    {T::GnomeStarts, T::GnomeMiddles, T::GnomeEnds},
+    {T::HalflingStarts, T::HalflingMiddles, T::HalflingEnds},
+    {T::OrcStarts, T::OrcMiddles, T::OrcEnds},
+    {T::HumanStarts, T::HumanMiddles, T::HumanEnds},
 };
+constexpr TableId kInnTables[] = {T::InnNames};
 
-bool piecesFor(std::uint16_t style, StylePieces &out)
+[[noreturn]] void unknownStyle(std::uint16_t style)
 {
-    using T = TableId;
-    switch (style) {
-    case 1: out = {T::GenericStarts, T::GenericMiddles, T::GenericEnds}; return true;
-    case 2: out = {T::AccentedStarts, T::AccentedMiddles, T::AccentedEnds}; return true;
-    case 3: out = {T::DwarfStarts, T::DwarfMiddles, T::DwarfMaleEnds}; return true;
-    case 4: out = {T::DwarfStarts, T::DwarfMiddles, T::DwarfFemaleEnds}; return true;
-    case 5: out = {T::ElfStarts, T::ElfMiddles, T::ElfEnds}; return true;
-    case 6: out = {T::GnomeStarts, T::GnomeMiddles, T::GnomeEnds}; return true;
-    case 7: out = {T::HalflingStarts, T::HalflingMiddles, T::HalflingEnds}; return true;
-    case 8: out = {T::OrcStarts, T::OrcMiddles, T::OrcEnds}; return true;
-    case 9: out = {T::HumanStarts, T::HumanMiddles, T::HumanEnds}; return true;
-    default: return false;
-    }
-}
-
-void appendName(std::string &out, std::uint16_t style, const NameTables &tables,
-                RandomSource &random)
-{
-    if (style == kInnStyle) {
-        out += DrawSlot(tables[TableId::InnNames], random);
-        return;
-    }
-    StylePieces p{};
-    if (!piecesFor(style, p))
-        throw std::invalid_argument("Stile di nome sconosciuto: " + std::to_string(style));
-    // Separate statements keep the draw order start, middle, end.
-    out += DrawSlot(tables[p.start], random);
-    out += DrawSlot(tables[p.middle], random);
-    out += DrawSlot(tables[p.end], random);
+    throw std::invalid_argument("Stile di nome sconosciuto: " + std::to_string(style));
 }
 
 } // namespace
 
-bool IsKnownStyle(std::uint16_t style)
+std::span<const TableId> TablesOfStyle(std::uint16_t style)
 {
-    StylePieces p{};
-    return style == kInnStyle || piecesFor(style, p);
+    if (style == kInnStyle)
+        return kInnTables;
+    if (style >= 1 && style <= 9)
+        return kStyleTables[style - 1];
+    return {};
 }
+
+bool IsKnownStyle(std::uint16_t style) { return !TablesOfStyle(style).empty(); }
 
 std::string_view DrawSlot(const NameTable &table, RandomSource &random)
 {
-    const std::size_t n = table.size();
-    const double scaled = random.next() * static_cast<double>(n);
-    // Guard the table bounds even against a source that breaks its [0, 1)
-    // promise.
-    std::size_t index = 0;
-    if (scaled >= static_cast<double>(n))
-        index = n - 1;
-    else if (scaled > 0)
-        index = static_cast<std::size_t>(scaled);
-    return table.slot(index + 1);
+    return table.texts[SlotIndex(random.next(), table.size())];
+}
+
+NameMaker::NameMaker(std::uint16_t style, const NameTables &tables)
+{
+    const auto ids = TablesOfStyle(style);
+    if (ids.empty())
+        unknownStyle(style);
+    for (TableId id : ids) {
+        tables_[count_++] = &tables[id];
+    }
+    for (std::size_t i = 0; i < count_; ++i) {
+        std::size_t longest = 0;
+        for (std::string_view s : tables_[i]->texts)
+            longest = std::max(longest, s.size());
+        maxLength_ += longest;
+    }
+}
+
+NameMaker::NameMaker(std::span<const NameTable *const> tables)
+{
+    if (tables.empty() || tables.size() > 3)
+        throw std::invalid_argument("da una a tre tabelle");
+    for (const NameTable *t : tables) {
+        tables_[count_++] = t;
+        std::size_t longest = 0;
+        for (std::string_view s : t->texts)
+            longest = std::max(longest, s.size());
+        maxLength_ += longest;
+    }
 }
 
 std::string ComposeName(std::uint16_t style, const NameTables &tables, RandomSource &random)
 {
+    const auto ids = TablesOfStyle(style);
+    if (ids.empty())
+        unknownStyle(style);
+    // Separate statements keep the draw order start, middle, end.
     std::string name;
-    appendName(name, style, tables, random);
+    for (TableId id : ids)
+        name += DrawSlot(tables[id], random);
     return name;
 }
 
@@ -80,14 +93,21 @@ std::string ComposeListText(std::uint16_t style, long long count, const NameTabl
     std::string text;
     if (count <= 0)
         return text;
-    if (!IsKnownStyle(style))
-        throw std::invalid_argument("Stile di nome sconosciuto: " + std::to_string(style));
-    text.reserve(static_cast<std::size_t>(count) * 16);
+    const NameMaker maker(style, tables);
+    // Grown as it fills: a count from the window may be far larger than the
+    // text it is worth reserving up front.
+    std::size_t used = 0;
+    const std::size_t line = 4 + maker.maxLength() + 2;
     for (long long i = 0; i < count; ++i) {
-        text += "    ";
-        appendName(text, style, tables, random);
-        text += "\r\n";
+        if (text.size() - used < line)
+            text.resize(std::max(text.size() * 2, used + line * 64));
+        char *p = text.data() + used;
+        std::memcpy(p, "    ", 4);
+        p = maker.write(p + 4, random);
+        std::memcpy(p, "\r\n", 2);
+        used = static_cast<std::size_t>(p + 2 - text.data());
     }
+    text.resize(used);
     return text;
 }
 

@@ -3,8 +3,9 @@
 
 #pragma once
 
+#include "xoshiro256.h"
+
 #include <cstdint>
-#include <random>
 
 namespace orvaldi {
 
@@ -16,15 +17,17 @@ public:
     virtual double next() = 0;
 };
 
+// The generator of both programs. Final and inline, so code that holds a
+// ClockRandom itself (not a RandomSource) draws without a virtual call.
 class ClockRandom final : public RandomSource {
 public:
     explicit ClockRandom(std::uint64_t seed) : engine_(seed) {}
     // Seeded from the time of day, so consecutive runs differ.
     static std::uint64_t clockSeed();
-    double next() override;
+    double next() override { return engine_.nextDouble(); }
 
 private:
-    std::mt19937_64 engine_;
+    Xoshiro256 engine_;
 };
 
 } // namespace orvaldi

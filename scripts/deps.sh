@@ -11,8 +11,9 @@ ORVALDI_BUILD_PACKAGES=(
 ORVALDI_TEST_PACKAGES=(
   xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils wmctrl imagemagick
   cups cups-client printer-driver-cups-pdf ghostscript poppler-utils binutils-mingw-w64-x86-64 cpp
+  mingw-w64 wine wine64
   pulseaudio pulseaudio-utils sox
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian groff-base
 )
 
 orvaldi_install() {

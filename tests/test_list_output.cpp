@@ -25,9 +25,13 @@
 #include <QTest>
 #include <QUrl>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
 #include <sched.h>
 #include <sys/mount.h>
-#include <unistd.h>
+#endif
 
 namespace {
 
@@ -59,7 +63,14 @@ struct Answer {
     ~Answer() { TSaveDialog::SetChooser({}); }
 };
 
-bool isRoot() { return geteuid() == 0; }
+bool isRoot()
+{
+#ifdef Q_OS_UNIX
+    return geteuid() == 0;
+#else
+    return false;
+#endif
+}
 
 // Receives what the program hands to the desktop to open.
 class UrlCatcher : public QObject {
@@ -72,19 +83,43 @@ private:
     QStringList *out_;
 };
 
-// Mounts a small file system of our own (the test runs in its own mount
-// namespace when root, so nothing leaks out).
+// Small file systems of our own: Linux, as root, inside the test's own
+// mount namespace (see main), so nothing leaks out.
+bool canMount()
+{
+#ifdef Q_OS_LINUX
+    return isRoot();
+#else
+    return false;
+#endif
+}
+
 bool mountTmpfs(const QString &dir, const char *options)
 {
-    return ::mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, options) == 0;
+#ifdef Q_OS_LINUX
+    return canMount() && ::mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, options) == 0;
+#else
+    Q_UNUSED(dir) Q_UNUSED(options)
+    return false;
+#endif
 }
 
 // Makes a folder nobody can create files in, root included.
 bool makeReadOnlyFolder(const QString &dir)
 {
-    if (isRoot())
+    if (canMount())
         return mountTmpfs(dir, "ro,size=64k");
     return QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+}
+
+// Undoes the above: unmounts what was mounted, gives back write permission.
+void releaseFolder(const QString &dir)
+{
+#ifdef Q_OS_LINUX
+    if (canMount())
+        ::umount(QFile::encodeName(dir).constData());
+#endif
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace
@@ -247,70 +282,64 @@ private slots:
         QVERIFY(QFile::exists(typed + QStringLiteral(".txt")));
     }
 
-    void readOnlyFolderCannotBeCreated()
+    // A save that fails shows the error and leaves what was there: no file
+    // where none could be made, the earlier file whole on a full disk.
+    void saveFailureKeepsWhatWasThere_data()
     {
+        QTest::addColumn<QString>("message"); // %1: the path
+        QTest::addColumn<QByteArray>("earlier"); // the file before, or none
+        QTest::addColumn<int>("count");
+        QTest::newRow("read-only folder") << QStringLiteral("Impossibile creare il file %1.") << QByteArray() << 20;
+        QTest::newRow("read-only file") << QStringLiteral("Impossibile creare il file %1.")
+                                        << QByteArray("da non toccare") << 20;
+        // Sized to overflow a 64 KiB file system.
+        QTest::newRow("full device") << QStringLiteral("Stream write error.") << QByteArray("earlier text") << 20000;
+    }
+    void saveFailureKeepsWhatWasThere()
+    {
+        QFETCH(QString, message);
+        QFETCH(QByteArray, earlier);
+        QFETCH(int, count);
+        const QString place = QString::fromLatin1(QTest::currentDataTag());
+        if (place == QLatin1String("full device") && !canMount())
+            QSKIP("a small file system of our own needs root on Linux");
+
         Fixture f;
+        f.form->volte1->SetCaption(QString::number(count));
         f.form->SpeedButton4Click();
-        const QString folder = dir.filePath(QStringLiteral("sola-lettura"));
+        const QString folder = dir.filePath(place);
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(makeReadOnlyFolder(folder));
         const QString path = folder + QStringLiteral("/nomi.txt");
+        if (place == QLatin1String("full device"))
+            QVERIFY(mountTmpfs(folder, "size=64k"));
+        if (!earlier.isNull())
+            writeFile(path, earlier);
+        if (place == QLatin1String("read-only folder"))
+            QVERIFY(makeReadOnlyFolder(folder));
+        if (place == QLatin1String("read-only file"))
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+
         Answer answer(path);
         SeenBox box;
         BoxWatcher watcher(&box);
         QTest::mouseClick(f.form->SpeedButton7, Qt::LeftButton);
         QVERIFY(box.seen);
-        QCOMPARE(box.text, QStringLiteral("Impossibile creare il file %1.").arg(path));
+        QCOMPARE(box.text, message.arg(path));
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QVERIFY(!QFile::exists(path));
         QCOMPARE(f.form->SaveDialog1->FileName, path);
-        if (isRoot())
-            ::umount(QFile::encodeName(folder).constData());
+        if (earlier.isNull())
+            QVERIFY(!QFile::exists(path));
         else
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        stillWorks(f);
-    }
+            QCOMPARE(fileBytes(path), earlier);
+        // No half-written file left beside it.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 earlier.isNull() ? QStringList() : QStringList{QStringLiteral("nomi.txt")});
 
-    void readOnlyFileIsNotReplaced()
-    {
-        Fixture f;
+        if (place != QLatin1String("read-only file"))
+            releaseFolder(folder);
+        f.form->volte1->SetCaption(QStringLiteral("20"));
         f.form->SpeedButton4Click();
-        const QString path = dir.filePath(QStringLiteral("protetto.txt"));
-        writeFile(path, "da non toccare");
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-        Answer answer(path);
-        SeenBox box;
-        BoxWatcher watcher(&box);
-        QTest::mouseClick(f.form->SpeedButton7, Qt::LeftButton);
-        QVERIFY(box.seen);
-        QCOMPARE(box.text, QStringLiteral("Impossibile creare il file %1.").arg(path));
-        QCOMPARE(fileBytes(path), QByteArray("da non toccare"));
-        stillWorks(f);
-    }
-
-    // A full disk: the error, and the earlier file as it was.
-    void fullDeviceKeepsEarlierFile()
-    {
-        if (!isRoot())
-            QSKIP("mounting a small file system needs root");
-        Fixture f;
-        f.form->volte1->SetCaption(QStringLiteral("20000"));
-        f.form->SpeedButton4Click();
-        const QString folder = dir.filePath(QStringLiteral("pieno"));
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(mountTmpfs(folder, "size=64k"));
-        const QString path = folder + QStringLiteral("/nomi.txt");
-        writeFile(path, "earlier text");
-        Answer answer(path);
-        SeenBox box;
-        BoxWatcher watcher(&box);
-        QTest::mouseClick(f.form->SpeedButton7, Qt::LeftButton);
-        QVERIFY(box.seen);
-        QCOMPARE(box.text, QStringLiteral("Stream write error."));
-        QCOMPARE(fileBytes(path), QByteArray("earlier text"));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("nomi.txt")});
-        ::umount(QFile::encodeName(folder).constData());
-        stillWorks(f);
+        QCOMPARE(f.form->Memo1->Text().count(QStringLiteral("\r\n")), 20);
     }
 
     void copyAndCut()
@@ -362,20 +391,15 @@ private slots:
                                       QStringLiteral("mailto:") + QString::fromUtf8(orvaldi::about::ContactMailAddress)}));
     }
 
-private:
-    static void stillWorks(Fixture &f)
-    {
-        f.form->volte1->SetCaption(QStringLiteral("20"));
-        f.form->SpeedButton4Click();
-        QCOMPARE(f.form->Memo1->Text().count(QStringLiteral("\r\n")), 20);
-    }
 };
 
 int main(int argc, char **argv)
 {
+#ifdef Q_OS_LINUX
     // Mounts made by the tests stay inside this process's own namespace.
-    if (geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0)
+    if (isRoot() && ::unshare(CLONE_NEWNS) == 0)
         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+#endif
     orvaldi::Application app(argc, argv);
     TestListOutput test;
     return QTest::qExec(&test, argc, argv);

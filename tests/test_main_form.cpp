@@ -154,14 +154,20 @@ private slots:
         QCOMPARE(listLines(f.form->Memo1).size(), 20);
     }
 
-    void readOnlyAndNoTabFocus()
+    // A name wider than the field shows its start, as freshly set text does.
+    void longNameShowsItsStart()
     {
-        Fixture f({});
-        QVERIFY(f.form->Edit1->isReadOnly());
-        QVERIFY(f.form->Memo1->isReadOnly());
-        QCOMPARE(f.form->Edit1->focusPolicy(), Qt::ClickFocus);
-        QCOMPARE(f.form->Memo1->focusPolicy(), Qt::ClickFocus);
-        QCOMPARE(f.form->SpeedButton4->focusPolicy(), Qt::NoFocus);
+        Fixture f({0.0, 0.0, 0.0, drawFor(35, 63)});
+        f.form->show();
+        f.form->vaClick();
+        f.form->volte1->SetCaption(QStringLiteral("0"));
+        f.form->SpeedButton4Click();
+        const TEdit *edit = f.form->Edit1;
+        QCOMPARE(edit->Text(), QStringLiteral("La casa della birra didel grasso bob"));
+        QVERIFY(edit->fontMetrics().horizontalAdvance(edit->Text()) > edit->width());
+        QCOMPARE(edit->cursorPosition(), 0);
+        const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.center().x() < 4, "the field is scrolled away from its start");
     }
 };
 

@@ -14,8 +14,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$work/stage/usr" >/dev/null
 (cd "$work/stage" && find . -type f | sort) | tee "$work/files"
+nomi_files=(./usr/bin/orvaldi-nomi ./usr/share/man/man1/orvaldi-nomi.1.gz
+            ./usr/share/bash-completion/completions/orvaldi-nomi)
 for f in ./usr/bin/orvaldi ./usr/share/applications/test.orvaldi.Orvaldi.desktop \
-         ./usr/share/metainfo/test.orvaldi.Orvaldi.metainfo.xml; do
+         ./usr/share/metainfo/test.orvaldi.Orvaldi.metainfo.xml "${nomi_files[@]}"; do
   grep -qxF "$f" "$work/files" || fail "$f is not installed"
 done
 for size in 16 32 48 64 128 256; do
@@ -28,6 +30,17 @@ grep -qx 'Icon=test.orvaldi.Orvaldi' "$work/stage/usr/share/applications/test.or
 grep -qx 'Comment=Generatore di nomi casuali per GDR' "$work/stage/usr/share/applications/test.orvaldi.Orvaldi.desktop"
 appstreamcli validate --no-net "$work/stage/usr/share/metainfo/test.orvaldi.Orvaldi.metainfo.xml"
 
+# orvaldi-nomi: runs from where it is installed; its manual page formats
+# without a warning; its completion offers the styles.
+"$work/stage/usr/bin/orvaldi-nomi" -s elfi -n 3 -e 1 | grep -c . | grep -qx 3 || fail "orvaldi-nomi does not run"
+page="$work/stage/usr/share/man/man1/orvaldi-nomi.1.gz"
+gzip -t "$page" || fail "the manual page is not gzipped"
+zcat "$page" | head -n 5 | grep -q '^\.TH ORVALDI-NOMI 1 ' || fail "the manual page has no title line"
+[[ -z $(zcat "$page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1) ]] || fail "the manual page has warnings"
+got=$(bash -c 'source "$1"; COMP_WORDS=(orvaldi-nomi --stile el); COMP_CWORD=2; _orvaldi_nomi; echo "${COMPREPLY[*]}"' \
+  _ "$work/stage/usr/share/bash-completion/completions/orvaldi-nomi")
+[[ $got == elfi ]] || fail "completion of --stile el gave '$got'"
+
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/deb" >/dev/null
 deb=$(ls "$work"/deb/orvaldi_*.deb)
 [[ $(basename "$deb") == "orvaldi_${version}_${arch}.deb" ]] || fail "package named $(basename "$deb")"
@@ -39,4 +52,13 @@ done
 # List to a file first: grep -q closing a pipe early kills dpkg-deb's tar.
 dpkg-deb -c "$deb" >"$work/contents"
 grep -qF './usr/share/applications/test.orvaldi.Orvaldi.desktop' "$work/contents" || fail "desktop entry missing from the package"
+for f in "${nomi_files[@]}"; do
+  grep -qF " $f" "$work/contents" || fail "$f missing from the package"
+done
+# Lintian finds no error in the package; its warnings are listed for people.
+lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || true
+cat "$work/lintian"
+if grep -q '^E: ' "$work/lintian"; then fail "lintian reports errors"; fi
+grep -qx 'License: GPL-3.0-or-later' <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/orvaldi/copyright) \
+  || fail "the copyright file does not carry the licence"
 echo "install: ok"

@@ -12,7 +12,8 @@ public:
     explicit TEdit(QWidget *parent);
 
     QString Text() const { return text(); }
-    void SetText(const QString &value) { setText(value); }
+    // The start shows when the text is wider than the field.
+    void SetText(const QString &value) { setText(value); home(false); }
     QString Hint() const { return toolTip(); }
     void SetHint(const QString &hint) { setToolTip(hint); }
     void SetColor(const QColor &color);

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+#include "distinct_draw.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace orvaldi {
+namespace {
+
+// Whole-list rejection with the window's own draws. A list is dropped at its
+// first repeat: it would be dropped at the end anyway, and this saves draws.
+std::vector<std::uint32_t> byRejection(const StyleOutcomes &o, const NameMaker &maker,
+                                       std::size_t n, ClockRandom &random)
+{
+    std::vector<std::uint32_t> list;
+    list.reserve(n);
+    std::vector<std::uint64_t> seenIn(o.size(), 0);
+    for (std::uint64_t attempt = 1;; ++attempt) {
+        list.clear();
+        bool repeat = false;
+        while (list.size() < n && !repeat) {
+            std::size_t combination = 0;
+            for (std::size_t i = 0; i < maker.pieceCount(); ++i) {
+                const std::size_t size = maker.table(i).size();
+                combination = combination * size + SlotIndex(random.next(), size);
+            }
+            const std::uint32_t text = o.textOfCombination[combination];
+            repeat = seenIn[text] == attempt;
+            seenIn[text] = attempt;
+            list.push_back(text);
+        }
+        if (!repeat)
+            return list;
+    }
+}
+
+std::vector<std::uint32_t> byConditionalPoisson(const StyleOutcomes &o, std::size_t n,
+                                                ClockRandom &random)
+{
+    const std::size_t m = o.size();
+    std::vector<std::uint32_t> list;
+    if (n == m) {
+        for (std::uint32_t i = 0; i < m; ++i)
+            list.push_back(i);
+    } else {
+        // Any lambda gives the exact distribution; the one whose expected
+        // pick size is n makes a pick of size n most likely. Bisection with a
+        // fixed number of steps keeps it the same on every machine.
+        auto expectedSize = [&](double lambda) {
+            double sum = 0;
+            for (std::uint64_t w : o.weights) {
+                const double lw = lambda * static_cast<double>(w);
+                sum += lw / (1 + lw);
+            }
+            return sum;
+        };
+        const double target = static_cast<double>(n);
+        double lo = 0, hi = 1;
+        while (expectedSize(hi) < target)
+            hi *= 2;
+        for (int step = 0; step < 64; ++step) {
+            const double mid = (lo + hi) / 2;
+            (expectedSize(mid) < target ? lo : hi) = mid;
+        }
+        std::vector<double> keep(m);
+        for (std::size_t i = 0; i < m; ++i) {
+            const double lw = hi * static_cast<double>(o.weights[i]);
+            keep[i] = lw / (1 + lw);
+        }
+        for (;;) {
+            list.clear();
+            for (std::size_t i = 0; i < m; ++i) {
+                if (random.next() < keep[i]) {
+                    list.push_back(static_cast<std::uint32_t>(i));
+                    if (list.size() > n)
+                        break;
+                }
+                if (list.size() + (m - 1 - i) < n)
+                    break;
+            }
+            if (list.size() == n)
+                break;
+        }
+    }
+    // Every order of one set has the same product of weights: shuffle evenly.
+    for (std::size_t i = list.size(); i > 1; --i)
+        std::swap(list[i - 1], list[SlotIndex(random.next(), i)]);
+    return list;
+}
+
+} // namespace
+
+DistinctMethod ChooseDistinctMethod(const StyleOutcomes &o, std::uint64_t n)
+{
+    // Expected pairs of equal names in a window list: at most one means at
+    // most a few whole lists are thrown away on average.
+    double squares = 0;
+    for (std::uint64_t w : o.weights)
+        squares += static_cast<double>(w) * static_cast<double>(w);
+    const double total = static_cast<double>(o.combinations);
+    const double dn = static_cast<double>(n);
+    const double pairs = dn * (dn - 1) / 2 * squares / (total * total);
+    return pairs <= 1.0 ? DistinctMethod::WholeListRejection : DistinctMethod::ConditionalPoisson;
+}
+
+std::vector<std::uint32_t> DrawDistinct(const StyleOutcomes &outcomes, const NameMaker &maker,
+                                        std::uint64_t n, ClockRandom &random, DistinctMethod method)
+{
+    if (n > outcomes.size())
+        throw std::invalid_argument("more names than different texts");
+    if (n == 0)
+        return {};
+    if (method == DistinctMethod::Automatic)
+        method = ChooseDistinctMethod(outcomes, n);
+    const auto count = static_cast<std::size_t>(n);
+    return method == DistinctMethod::WholeListRejection ? byRejection(outcomes, maker, count, random)
+                                                        : byConditionalPoisson(outcomes, count, random);
+}
+
+} // namespace orvaldi

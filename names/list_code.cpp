@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+#include "list_code.h"
+
+#include "name_generator.h"
+
+#include <vector>
+
+namespace orvaldi {
+namespace {
+
+constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr std::uint16_t kStyles[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, kInnStyle};
+
+struct Fnv1a {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    void byte(unsigned char b) { h = (h ^ b) * 0x100000001b3ULL; }
+    void bytes(std::string_view s) { for (char c : s) byte(static_cast<unsigned char>(c)); }
+    void number(std::uint64_t v) { for (int i = 0; i < 8; ++i) byte(static_cast<unsigned char>(v >> (8 * i))); }
+};
+
+void putVarint(std::vector<unsigned char> &out, std::uint64_t v)
+{
+    while (v >= 0x80) {
+        out.push_back(static_cast<unsigned char>(v | 0x80));
+        v >>= 7;
+    }
+    out.push_back(static_cast<unsigned char>(v));
+}
+
+bool getVarint(const std::vector<unsigned char> &in, std::size_t &at, std::uint64_t &v)
+{
+    v = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+        if (at >= in.size())
+            return false;
+        const unsigned char b = in[at++];
+        if (shift == 63 && b > 1)
+            return false;
+        v |= std::uint64_t(b & 0x7F) << shift;
+        if (!(b & 0x80))
+            return true;
+    }
+    return false;
+}
+
+std::uint16_t checkOf(const std::vector<unsigned char> &bytes, std::size_t n)
+{
+    Fnv1a f;
+    for (std::size_t i = 0; i < n; ++i)
+        f.byte(bytes[i]);
+    return static_cast<std::uint16_t>(f.h ^ (f.h >> 16) ^ (f.h >> 32) ^ (f.h >> 48));
+}
+
+} // namespace
+
+std::uint32_t TablesVersion(const NameTables &tables)
+{
+    Fnv1a f;
+    for (const NameTable &t : tables.all()) {
+        f.number(t.size());
+        for (std::string_view s : t.texts) {
+            f.number(s.size());
+            f.bytes(s);
+        }
+    }
+    return static_cast<std::uint32_t>(f.h ^ (f.h >> 32));
+}
+
+std::string EncodeListCode(const ListRecipe &r)
+{
+    std::vector<unsigned char> bytes;
+    std::size_t styleIndex = 0;
+    while (styleIndex < std::size(kStyles) && kStyles[styleIndex] != r.style)
+        ++styleIndex;
+    bytes.push_back(static_cast<unsigned char>(styleIndex | (r.distinct ? 0x10 : 0)));
+    putVarint(bytes, r.count);
+    putVarint(bytes, r.seed);
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<unsigned char>(r.tablesVersion >> (8 * i)));
+    const std::uint16_t check = checkOf(bytes, bytes.size());
+    bytes.push_back(static_cast<unsigned char>(check));
+    bytes.push_back(static_cast<unsigned char>(check >> 8));
+
+    std::string digits;
+    std::uint32_t acc = 0;
+    int bits = 0;
+    for (unsigned char b : bytes) {
+        acc = (acc << 8) | b;
+        bits += 8;
+        while (bits >= 5) {
+            bits -= 5;
+            digits += kAlphabet[(acc >> bits) & 31];
+        }
+    }
+    if (bits > 0)
+        digits += kAlphabet[(acc << (5 - bits)) & 31];
+    std::string code;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && i % 5 == 0)
+            code += '-';
+        code += digits[i];
+    }
+    return code;
+}
+
+std::optional<ListRecipe> DecodeListCode(std::string_view code)
+{
+    std::vector<unsigned char> bytes;
+    std::uint32_t acc = 0;
+    int bits = 0;
+    for (char c : code) {
+        if (c == '-' || c == ' ')
+            continue;
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (c == 'O')
+            c = '0';
+        else if (c == 'I' || c == 'L')
+            c = '1';
+        const auto at = kAlphabet.find(c);
+        if (at == std::string_view::npos)
+            return std::nullopt;
+        acc = (acc << 5) | static_cast<std::uint32_t>(at);
+        bits += 5;
+        if (bits >= 8) {
+            bits -= 8;
+            bytes.push_back(static_cast<unsigned char>(acc >> bits));
+        }
+    }
+    // Leftover bits are padding: fewer than five, and zero.
+    if (bits >= 5 || (acc & ((1u << bits) - 1)) != 0 || bytes.size() < 9)
+        return std::nullopt;
+    const std::size_t body = bytes.size() - 2;
+    const std::uint16_t check = static_cast<std::uint16_t>(bytes[body] | (bytes[body + 1] << 8));
+    if (check != checkOf(bytes, body))
+        return std::nullopt;
+
+    ListRecipe r;
+    std::size_t at = 0;
+    const unsigned char head = bytes[at++];
+    if ((head & 0x0F) >= std::size(kStyles) || (head & 0xE0) != 0)
+        return std::nullopt;
+    r.style = kStyles[head & 0x0F];
+    r.distinct = (head & 0x10) != 0;
+    if (!getVarint(bytes, at, r.count) || !getVarint(bytes, at, r.seed) || body - at != 4)
+        return std::nullopt;
+    for (int i = 0; i < 4; ++i)
+        r.tablesVersion |= std::uint32_t(bytes[at++]) << (8 * i);
+    return r;
+}
+
+} // namespace orvaldi

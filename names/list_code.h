@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+#pragma once
+
+#include "name_tables.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvaldi {
+
+// A fingerprint of every table's size and texts: two programs that agree on
+// it draw the same names from the same seed.
+std::uint32_t TablesVersion(const NameTables &tables);
+
+// What a list code holds: enough to draw the very same list again.
+struct ListRecipe {
+    std::uint16_t style = 1;
+    std::uint64_t count = 0;
+    std::uint64_t seed = 0;
+    bool distinct = false;
+    std::uint32_t tablesVersion = 0;
+};
+
+// Crockford base 32 in groups of five, e.g. "1A2B3-C4D5E-...": the fields,
+// then a check so that a mistyped code is refused rather than misread.
+std::string EncodeListCode(const ListRecipe &recipe);
+
+// Reads a code written by EncodeListCode. Case, blanks and hyphens do not
+// matter; O reads as 0, I and L as 1. The table version is only reported,
+// the caller decides.
+std::optional<ListRecipe> DecodeListCode(std::string_view code);
+
+} // namespace orvaldi

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+#pragma once
+
+#include "output.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvaldi::nomi {
+
+enum ExitCode { kSuccess = 0, kOutputError = 1, kUsageError = 2 };
+
+// The whole program short of main(): reads the arguments (without the
+// program's name), writes the list or the figures to out, and hands each line
+// meant for standard error (the list code, or the one line that says what went
+// wrong) to say as soon as it is known. Returns the exit code.
+using Say = std::function<void(const std::string &line)>;
+int Run(const std::vector<std::string> &args, Output &out, const Say &say);
+
+} // namespace orvaldi::nomi

@@ -1,0 +1,452 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+// The name core's generator and list machinery, and orvaldi-nomi run in
+// process. Plain C++, so the same program runs natively and under Wine.
+
+#include "check.h"
+
+#include "distinct_draw.h"
+#include "list_code.h"
+#include "list_writer.h"
+#include "nomi.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <map>
+#include <set>
+
+using namespace orvaldi;
+using namespace orvaldi::nomi;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out;
+    std::vector<std::string> said;
+};
+
+Result run(std::vector<std::string> args)
+{
+    Result r;
+    StringOutput out;
+    r.code = Run(args, out, [&](const std::string &line) { r.said.push_back(line); });
+    r.out = out.text;
+    return r;
+}
+
+std::vector<std::string> lines(const std::string &text)
+{
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        out.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+// A table of one's own, for fixtures.
+struct FixtureTable {
+    explicit FixtureTable(std::vector<std::string> t) : texts(std::move(t))
+    {
+        for (const auto &s : texts)
+            views.push_back(s);
+        table = NameTable{"fixture", views};
+    }
+    std::vector<std::string> texts;
+    std::vector<std::string_view> views;
+    NameTable table;
+};
+
+// Splits a name into pieces of the given tables, in order.
+bool decomposes(std::string_view name, const std::vector<std::vector<std::string>> &tables, std::size_t at = 0)
+{
+    if (at == tables.size())
+        return name.empty();
+    for (const std::string &piece : tables[at])
+        if (name.substr(0, piece.size()) == piece && decomposes(name.substr(piece.size()), tables, at + 1))
+            return true;
+    return false;
+}
+
+std::uint64_t fingerprint(const std::string &text)
+{
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (unsigned char c : text)
+        h = (h ^ c) * 0x100000001b3ULL;
+    return h;
+}
+
+// Output that takes a limited number of bytes and then reports a closed pipe.
+class ClosingOutput final : public Output {
+public:
+    explicit ClosingOutput(std::size_t limit) : limit_(limit) {}
+    std::size_t taken = 0;
+
+protected:
+    void deliver(const char *, std::size_t size) override
+    {
+        taken += size;
+        if (taken > limit_)
+            throw WriteError{EPIPE};
+    }
+
+private:
+    std::size_t limit_;
+};
+
+// Pinned once; a change here means seeds no longer give the lists they gave.
+constexpr char kGoldenAccented[] = "L\xC3""\xA1""ur\xC3""\xA9""ssarth\xC3""\xA0""\nVaenur\xC3""\xA0""rya\nTarasurrs\xC3""\xB2""l\nCoryaphaeg\xC3""\xAD""th\nUnnp\xC3""\xA9""rdloss\nRow\xC3""\xA0""hc\xC3""\xA1""ne\xC3""\xA8""lae\n";
+constexpr char kGoldenInns[] = "    Felice sabato\r\n    Il soffio del drago \r\n    La locanda della caldaia\r\n";
+constexpr char kGoldenDistinct[] = "Boldana\nDwdip\nGilina\nBoldip\nThdip\n";
+
+} // namespace
+
+TEST_CASE("generator matches the published xoshiro256** and SplitMix64 sequences")
+{
+    std::uint64_t x = 0;
+    CHECK_EQ(Xoshiro256::splitMix64(x), 0xe220a8397b1dcdafULL);
+    CHECK_EQ(Xoshiro256::splitMix64(x), 0x6e789e6aa1b965f4ULL);
+    CHECK_EQ(Xoshiro256::splitMix64(x), 0x06c45d188009454fULL);
+    auto g = Xoshiro256::fromState(1, 2, 3, 4);
+    const std::uint64_t expected[] = {11520ULL, 0ULL, 1509978240ULL, 1215971899390074240ULL};
+    for (std::uint64_t e : expected)
+        CHECK_EQ(g(), e);
+    // The 53-bit conversion: top bits only, never 1.
+    auto top = Xoshiro256::fromState(1, 0x38e38e38e38e38e4ULL, 3, 4);
+    const double r = top.nextDouble();
+    CHECK(r >= 0.0 && r < 1.0);
+}
+
+TEST_CASE("a seed gives the same list everywhere (golden lists)")
+{
+    const Result accented = run({"-s", "accentati", "-n", "6", "-e", "2026"});
+    CHECK_EQ(accented.code, 0);
+    CHECK_EQ(accented.out, std::string(kGoldenAccented));
+    const Result inns = run({"-s", "99", "-n", "3", "-e", "7", "-f", "lista", "-a", "crlf"});
+    CHECK_EQ(inns.out, std::string(kGoldenInns));
+    const Result distinct = run({"-s", "nane", "-n", "5", "-e", "11", "-u"});
+    CHECK_EQ(distinct.out, std::string(kGoldenDistinct));
+    // The floating-point path of lists without repeats, pinned as a whole.
+    const Result poisson = run({"-s", "nani", "-n", "1500", "-u", "-e", "8"});
+    CHECK_EQ(poisson.out.size(), std::size_t(9864));
+    CHECK_EQ(fingerprint(poisson.out), std::uint64_t(0xb037f36ead2eb696ULL));
+}
+
+TEST_CASE("every style's names split into its own tables; word and number agree")
+{
+    const NameTables &tables = FillNameTables();
+    const std::pair<const char *, std::uint16_t> styles[] = {
+        {"generici", 1}, {"accentati", 2}, {"nani", 3}, {"nani-femmine", 4}, {"elfi", 5},
+        {"gnomi", 6}, {"halfling", 7}, {"orchi", 8}, {"umani", 9}, {"locande", 99}};
+    for (const auto &[word, style] : styles) {
+        std::vector<std::vector<std::string>> pieces;
+        for (TableId id : TablesOfStyle(style)) {
+            pieces.emplace_back();
+            for (std::string_view s : tables[id].texts)
+                pieces.back().push_back(Cp1252ToUtf8(s));
+        }
+        const Result byWord = run({"-s", word, "-n", "1500", "-e", "99"});
+        const Result byNumber = run({"--stile=" + std::to_string(style), "--numero=1500", "--seme=99"});
+        CHECK_EQ(byWord.code, 0);
+        CHECK_MSG(byWord.out == byNumber.out, word);
+        const auto names = lines(byWord.out);
+        CHECK_EQ(names.size(), std::size_t(1500));
+        for (const std::string &name : names)
+            if (!decomposes(name, pieces)) {
+                CHECK_MSG(false, std::string(word) + " made " + name);
+                break;
+            }
+        // Windows-1252 output is the same names, byte for byte the tables'.
+        const Result cp = run({"-s", word, "-n", "1500", "-e", "99", "-k", "windows-1252"});
+        CHECK_EQ(Cp1252ToUtf8(cp.out), byWord.out);
+    }
+}
+
+TEST_CASE("the core draws as the window does: slot int(r*N)+1, start, middle, end")
+{
+    // The same seed through the window's seam and through the fast path.
+    const NameTables &tables = FillNameTables();
+    for (std::uint16_t style : {1, 2, 3, 4, 5, 6, 7, 8, 9, 99}) {
+        ClockRandom a(5), b(5);
+        const NameMaker maker(style, tables);
+        std::string buffer(maker.maxLength(), '\0');
+        for (int i = 0; i < 500; ++i) {
+            const std::string slow = ComposeName(style, tables, a);
+            const char *end = maker.write(buffer.data(), b);
+            CHECK_EQ(std::string(static_cast<const char *>(buffer.data()), end), slow);
+        }
+    }
+}
+
+TEST_CASE("a list code rebuilds its list; codes of other tables and mistyped codes are refused")
+{
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"-s", "elfi", "-n", "7", "-e", "5"},
+          std::vector<std::string>{"-s", "locande", "-n", "12", "-u", "-e", "18446744073709551615"},
+          std::vector<std::string>{"-s", "umani", "-n", "9223372036854775807", "-e", "0"},
+          std::vector<std::string>{"-n", "4"}}) { // seed from the clock
+        auto withCode = args;
+        withCode.push_back("-c");
+        StringOutput first;
+        ClosingOutput capped(4096);
+        std::vector<std::string> said;
+        const bool huge = std::find(args.begin(), args.end(), "9223372036854775807") != args.end();
+        Output &out = huge ? static_cast<Output &>(capped) : first;
+        CHECK_EQ(Run(withCode, out, [&](const std::string &l) { said.push_back(l); }), 0);
+        CHECK_EQ(said.size(), std::size_t(1));
+        const std::string prefix = "codice della lista: ";
+        CHECK(said[0].rfind(prefix, 0) == 0);
+        const std::string code = said[0].substr(prefix.size());
+        const auto recipe = DecodeListCode(code);
+        CHECK(recipe.has_value());
+        if (!recipe)
+            continue;
+        // Case, hyphens and the look-alike letters do not matter.
+        std::string loose = code;
+        loose.erase(std::remove(loose.begin(), loose.end(), '-'), loose.end());
+        std::transform(loose.begin(), loose.end(), loose.begin(), [](char c) { return c == '0' ? 'o' : char(std::tolower(c)); });
+        const auto again = DecodeListCode(loose);
+        CHECK(again && again->seed == recipe->seed && again->count == recipe->count);
+        if (!huge)
+            CHECK_EQ(run({"--ricrea", code}).out, first.text);
+    }
+    ListRecipe r{5, 20, 1234, false, TablesVersion(FillNameTables()) ^ 1};
+    const Result other = run({"-r", EncodeListCode(r)});
+    CHECK_EQ(other.code, 2);
+    CHECK_EQ(other.said.size(), std::size_t(1));
+    CHECK(other.said[0].find("altre tabelle") != std::string::npos);
+    CHECK_EQ(other.out, std::string());
+
+    r.tablesVersion ^= 1;
+    std::string code = EncodeListCode(r);
+    CHECK_EQ(run({"-r", code}).code, 0);
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] == '-')
+            continue;
+        std::string typo = code;
+        typo[i] = typo[i] == 'Z' ? 'Y' : 'Z';
+        const Result bad = run({"-r", typo});
+        CHECK_MSG(bad.code == 2 && bad.said.size() == 1 && bad.said[0].find("codice non valido") != std::string::npos, typo);
+    }
+    CHECK_EQ(run({"-r", code.substr(0, code.size() - 2)}).code, 2);
+    CHECK_EQ(run({"-r", code, "-n", "3"}).code, 2);
+}
+
+// Weights 6, 3, 1 over ten slots: drawing one by one and skipping repeats
+// gives (A, B) 0.45, while the window's lists without repeats give it 1/3.
+TEST_CASE("lists without repeats follow the window's lists conditioned on no repeat")
+{
+    const FixtureTable slots({"A", "A", "A", "A", "A", "A", "B", "B", "B", "C"});
+    const NameTable *one[] = {&slots.table};
+    const NameMaker maker{std::span<const NameTable *const>(one)};
+    const StyleOutcomes outcomes = EnumerateOutcomes(maker);
+    CHECK_EQ(outcomes.size(), std::size_t(3));
+    const double w[] = {6, 3, 1};
+    std::map<std::pair<int, int>, double> conditional, skipping;
+    double total = 0;
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b)
+            if (a != b) {
+                conditional[{a, b}] = w[a] * w[b];
+                total += w[a] * w[b];
+                skipping[{a, b}] = w[a] / 10 * w[b] / (10 - w[a]);
+            }
+    for (auto &[pair, p] : conditional)
+        p /= total;
+    CHECK(std::fabs(skipping[{0, 1}] - conditional[{0, 1}]) > 0.1);
+
+    for (DistinctMethod method : {DistinctMethod::WholeListRejection, DistinctMethod::ConditionalPoisson}) {
+        ClockRandom random(31);
+        const int draws = 30000;
+        std::map<std::pair<int, int>, int> seen;
+        for (int i = 0; i < draws; ++i) {
+            const auto list = DrawDistinct(outcomes, maker, 2, random, method);
+            ++seen[{int(list[0]), int(list[1])}];
+        }
+        double chiConditional = 0, chiSkipping = 0;
+        for (const auto &[pair, p] : conditional) {
+            const double e = p * draws, es = skipping[pair] * draws, o = seen[pair];
+            chiConditional += (o - e) * (o - e) / e;
+            chiSkipping += (o - es) * (o - es) / es;
+        }
+        // Five degrees of freedom: 20.5 is the 0.1 % point.
+        CHECK_MSG(chiConditional < 20.5, std::to_string(chiConditional));
+        CHECK_MSG(chiSkipping > 1000, std::to_string(chiSkipping));
+    }
+}
+
+TEST_CASE("without repeats: every text at most once, up to the style's limit and no further")
+{
+    const Result all = run({"-s", "locande", "-n", "63", "-u", "-e", "3"});
+    CHECK_EQ(all.code, 0);
+    const auto names = lines(all.out);
+    CHECK_EQ(std::set<std::string>(names.begin(), names.end()).size(), std::size_t(63));
+
+    const Result over = run({"-s", "locande", "-n", "64", "-u"});
+    CHECK_EQ(over.code, 2);
+    CHECK_EQ(over.said.size(), std::size_t(1));
+    CHECK(over.said[0].find(" 63 ") != std::string::npos);
+    CHECK_EQ(over.out, std::string());
+
+    // Far past the point where whole lists would almost never come out clean.
+    const NameMaker maker(3, FillNameTables());
+    const StyleOutcomes outcomes = EnumerateOutcomes(maker);
+    CHECK(ChooseDistinctMethod(outcomes, 1500) == DistinctMethod::ConditionalPoisson);
+    CHECK(ChooseDistinctMethod(outcomes, 5) == DistinctMethod::WholeListRejection);
+    const Result many = run({"-s", "nani", "-n", "1500", "-u", "-e", "8"});
+    const auto dwarves = lines(many.out);
+    CHECK_EQ(dwarves.size(), std::size_t(1500));
+    CHECK_EQ(std::set<std::string>(dwarves.begin(), dwarves.end()).size(), std::size_t(1500));
+}
+
+TEST_CASE("figures match an independent enumeration of the tables")
+{
+    const NameTables &tables = FillNameTables();
+    for (std::uint16_t style : {1, 2, 3, 4, 5, 6, 7, 8, 9, 99}) {
+        // Nested loops over the slots, counted in a map.
+        std::map<std::string, std::uint64_t> counts;
+        const auto ids = TablesOfStyle(style);
+        std::uint64_t combinations = 0;
+        if (ids.size() == 1) {
+            for (std::string_view s : tables[ids[0]].texts)
+                ++counts[std::string(s)], ++combinations;
+        } else {
+            for (std::string_view s : tables[ids[0]].texts)
+                for (std::string_view m : tables[ids[1]].texts)
+                    for (std::string_view e : tables[ids[2]].texts)
+                        ++counts[std::string(s) + std::string(m) + std::string(e)], ++combinations;
+        }
+        std::uint64_t top = 0;
+        for (const auto &[text, n] : counts)
+            top = std::max(top, n);
+        const StyleFigures f = ComputeFigures(EnumerateOutcomes(NameMaker(style, tables)), 2);
+        CHECK_EQ(f.different, std::uint64_t(counts.size()));
+        CHECK_EQ(f.topWeight, top);
+        CHECK_EQ(f.combinations, combinations);
+        // For two names: a repeat is both alike, chance sum of p^2.
+        double squares = 0;
+        for (const auto &[text, n] : counts)
+            squares += double(n) * double(n) / (double(combinations) * double(combinations));
+        CHECK(std::fabs(f.repeatChance - squares) < 1e-10);
+        CHECK(std::fabs(f.expectedRepeats - squares) < 1e-9 * squares);
+    }
+}
+
+// Two starts and two ends that meet in the middle: "ab" + "c" and "a" + "bc".
+TEST_CASE("repeat figures for a list of three match counting every list")
+{
+    const FixtureTable starts({"a", "ab", "a"}), middles({""}), ends({"bc", "c", "d"});
+    const NameTable *pieces[] = {&starts.table, &middles.table, &ends.table};
+    const NameMaker maker{std::span<const NameTable *const>(pieces)};
+    const StyleOutcomes o = EnumerateOutcomes(maker);
+    CHECK_EQ(o.size(), std::size_t(5)); // abc, ac, ad, abbc, abd
+    const std::size_t c = o.textOfCombination.size();
+    double withRepeat = 0, differentSum = 0;
+    for (std::size_t x = 0; x < c; ++x)
+        for (std::size_t y = 0; y < c; ++y)
+            for (std::size_t z = 0; z < c; ++z) {
+                const std::set<std::uint32_t> texts{o.textOfCombination[x], o.textOfCombination[y], o.textOfCombination[z]};
+                withRepeat += texts.size() < 3;
+                differentSum += double(texts.size());
+            }
+    const double lists = double(c * c * c);
+    const StyleFigures f = ComputeFigures(o, 3);
+    CHECK(std::fabs(f.repeatChance - withRepeat / lists) < 1e-12);
+    CHECK(std::fabs(f.expectedRepeats - (3 - differentSum / lists)) < 1e-12);
+    CHECK_EQ(f.topWeight, std::uint64_t(3)); // "abc": a+bc twice, ab+c once
+    CHECK_EQ(ComputeFigures(o, 6).repeatChance, 1.0);
+}
+
+TEST_CASE("each format, encoding and line end, byte for byte")
+{
+    // Windows-1252 names: an accent, a blank at the end, an empty name, and
+    // the characters CSV and JSON must escape.
+    const std::vector<std::string> names = {"E\xE4r", "La grossa ", "", "a,\"b\\"};
+    struct Row {
+        Layout layout;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {{Format::Text, Encoding::Utf8, false}, "E\xC3\xA4r\nLa grossa \n\na,\"b\\\n"},
+        {{Format::Text, Encoding::Windows1252, true}, "E\xE4r\r\nLa grossa \r\n\r\na,\"b\\\r\n"},
+        {{Format::List, Encoding::Utf8, true}, "    E\xC3\xA4r\r\n    La grossa \r\n    \r\n    a,\"b\\\r\n"},
+        {{Format::Csv, Encoding::Utf8, false}, "nome\nE\xC3\xA4r\n\"La grossa \"\n\"\"\n\"a,\"\"b\\\"\n"},
+        {{Format::Csv, Encoding::Windows1252, true}, "nome\r\nE\xE4r\r\n\"La grossa \"\r\n\"\"\r\n\"a,\"\"b\\\"\r\n"},
+        {{Format::Json, Encoding::Utf8, false}, "[\n  \"E\xC3\xA4r\",\n  \"La grossa \",\n  \"\",\n  \"a,\\\"b\\\\\"\n]\n"},
+        {{Format::Json, Encoding::Utf8, true}, "[\r\n  \"E\xC3\xA4r\",\r\n  \"La grossa \",\r\n  \"\",\r\n  \"a,\\\"b\\\\\"\r\n]\r\n"},
+    };
+    for (const Row &row : rows) {
+        StringOutput out;
+        ListWriter writer(out, row.layout, names.size());
+        writer.begin();
+        for (const std::string &n : names)
+            writer.name(row.layout.encoding == Encoding::Utf8 ? Cp1252ToUtf8(n) : n);
+        writer.end();
+        out.flush();
+        CHECK_EQ(out.text, row.expected);
+    }
+    // An empty list is still a valid file of its format.
+    CHECK_EQ(run({"-n", "0", "-f", "json"}).out, std::string("[]\n"));
+    CHECK_EQ(run({"-n", "0", "-f", "csv"}).out, std::string("nome\n"));
+    CHECK_EQ(run({"-n", "0"}).out, std::string());
+}
+
+TEST_CASE("bad usage: exit 2, one line, nothing written")
+{
+    const std::vector<std::string> bad[] = {
+        {"-s", "draghi"}, {"-s", "0"}, {"-s", "98"}, {"-n", "-1"}, {"-n", "venti"}, {"-n", "1e3"},
+        {"-n", "9223372036854775808"}, {"-n"}, {"--numero"}, {"-e", "18446744073709551616"}, {"-x"},
+        {"--colore"}, {"elfi"}, {"-f", "xml"}, {"-k", "latin1"}, {"-a", "cr"}, {"-u=1"},
+        {"--senza-ripetizioni=si"}, {"-f", "json", "-k", "windows-1252"}, {"-t", "-e", "3"},
+        {"-r", "ABC"},
+    };
+    for (const auto &args : bad) {
+        const Result r = run(args);
+        std::string joined;
+        for (const auto &a : args)
+            joined += a + " ";
+        CHECK_MSG(r.code == 2, joined);
+        CHECK_MSG(r.said.size() == 1 && r.said[0].rfind("orvaldi-nomi: ", 0) == 0
+                      && r.said[0].find('\n') == std::string::npos, joined);
+        CHECK_MSG(r.out.empty(), joined);
+    }
+}
+
+TEST_CASE("help, version and figures")
+{
+    for (const char *help : {"-h", "--help", "--aiuto"}) {
+        const Result r = run({help});
+        CHECK(r.code == 0 && r.said.empty() && r.out.rfind("Uso: orvaldi-nomi", 0) == 0);
+    }
+    for (const char *version : {"-V", "--version", "--versione"}) {
+        const Result r = run({version});
+        CHECK(r.code == 0 && r.out.rfind("orvaldi-nomi " ORVALDI_VERSION " (tabelle dei nomi ", 0) == 0);
+    }
+    const Result figures = run({"-t", "-n", "20"});
+    CHECK_EQ(figures.code, 0);
+    CHECK_EQ(lines(figures.out).size(), std::size_t(12));
+    const Result inns = run({"-t", "-s", "locande", "-n", "64"});
+    const auto innLines = lines(inns.out);
+    CHECK_EQ(innLines.size(), std::size_t(3));
+    // 63 different inn names: a list of 64 always repeats one.
+    CHECK(innLines.size() == 3 && innLines[2].find("100,0000 %") != std::string::npos);
+    // With 63 a list without repeats is possible, however unlikely: not 100 %.
+    const auto justPossible = lines(run({"-t", "-s", "locande", "-n", "63"}).out);
+    CHECK(justPossible.size() == 3 && justPossible[2].find("> 99,9999 %") != std::string::npos);
+}
+
+TEST_CASE("a list of any length streams and stops quietly when the reader goes")
+{
+    ClosingOutput out(1 << 20);
+    std::vector<std::string> said;
+    CHECK_EQ(Run({"-n", "9223372036854775807", "-e", "1"}, out, [&](const std::string &l) { said.push_back(l); }), 0);
+    CHECK(said.empty());
+    CHECK(out.taken > (1u << 20) && out.taken < (1u << 20) + (1u << 17));
+}
+
+int main(int argc, char **argv) { return check::runAll(argc, argv); }
