@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
-# Helpers for real-window tests, run under xvfb-run with openbox managing the
-# windows. Sourcing this gives the script a temporary folder ($GUI_TMP, also
+# Helpers for real-window tests: a virtual X server of their own with openbox
+# managing the windows. Sourcing this gives the script a temporary folder ($GUI_TMP, also
 # its HOME and TMPDIR) and stops whatever the script started, by PID, when it
 # ends: normally, on a failure, or on TERM, INT or HUP. Nothing waits for a
 # fixed time: every wait is a poll with a deadline that names what did not
@@ -121,11 +121,38 @@ gui_forget() {
   GUI_PIDS=("${keep[@]}")
 }
 
-# gui_start_wm: starts openbox on a plain desktop of colour GUI_DESK.
+# gui_start_x: starts a virtual X server of the script's own, 1280x1024; sets DISPLAY.
+# The server picks a display that no other server holds and says which, so
+# servers started beside it cannot race for a number.
+gui_start_x() {
+  unset XAUTHORITY
+  GUI_LOGS+=("$GUI_TMP/xvfb.log")
+  gui_spawn env -u DISPLAY Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$GUI_TMP/display" 2>"$GUI_TMP/xvfb.log"
+  GUI_X_PID=$GUI_PID
+  wait_until 30 "X server" gui_x_ready
+}
+gui_x_ready() {
+  local n
+  gui_alive "$GUI_X_PID" || { echo "Xvfb ended" >&2; return 1; }
+  n=$(head -n1 "$GUI_TMP/display")
+  [[ $n =~ ^[0-9]+$ ]] || return 1
+  export DISPLAY=:$n
+  xdpyinfo >/dev/null
+}
+
+# gui_start_wm: starts the X server, then openbox on a plain desktop of colour GUI_DESK.
 gui_start_wm() {
-  gui_spawn openbox >/dev/null 2>&1
-  wait_until 20 "window manager" wmctrl -m
+  [[ -n ${GUI_X_PID:-} ]] || gui_start_x
+  GUI_LOGS+=("$GUI_TMP/openbox.log")
+  gui_spawn openbox >"$GUI_TMP/openbox.log" 2>&1
+  GUI_WM_PID=$GUI_PID
+  wait_until 20 "window manager" gui_wm_ready
   xsetroot -solid "$GUI_DESK"
+}
+gui_wm_ready() {
+  gui_alive "$GUI_WM_PID" || { echo "openbox ended" >&2; return 1; }
+  wmctrl -m
 }
 
 # gui_window_of PID NAME: prints the first visible window of PID whose title matches NAME.
