@@ -14,6 +14,7 @@ ORVALDI_TEST_PACKAGES=(
   mingw-w64 wine wine64
   pulseaudio pulseaudio-utils sox
   desktop-file-utils appstream dpkg-dev lintian groff-base
+  dbus at-spi2-core python3-pyatspi
 )
 
 orvaldi_install() {

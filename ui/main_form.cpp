@@ -6,12 +6,14 @@
 // in main_form_<job>.cpp, one file for each section of main_form.h.
 #include "main_form.h"
 
+#include "accessibility.h"
 #include "ansi_text.h"
 #include "controls/tedit.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
 #include "controls/tpopupmenu.h"
 #include "controls/tbevel.h"
+#include "keyboard.h"
 #include "name_generator.h"
 
 #include <QGuiApplication>
@@ -42,11 +44,15 @@ TForm1::TForm1(std::unique_ptr<orvaldi::RandomSource> random, QWidget *parent)
 {
     if (!Form1)
         Form1 = this;
+    // Before any control exists: a control's accessible interface is made
+    // once, at its first event.
+    InstallAccessibility();
     setUpWindow();
     createControls();
     createComponents();
     nameForScreenReaders();
     FormCreate();
+    new orvaldi::KeyboardLayer(this);
 
     // Centred on the whole screen, not just the part free of panels.
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -272,15 +272,8 @@ void TForm1::createControls()
 
 void TForm1::nameForScreenReaders()
 {
-    InstallAccessibility();
     // Controls that show no words of their own, or whose hint is not Italian.
     const std::pair<QWidget *, const char *> names[] = {
-        {Image1, "Pannelli di Orvaldi"},
-        {barra, "Barra del titolo, finestra non attiva"},
-        {Label1, "Barra del titolo"},
-        {Image6, "Pergamena del nome"},
-        {Bevel1, "Riquadro dello stile"},
-        {Bevel2, "Riquadro del numero di nomi"},
         {iconsa1, "Aiuto"},
         {Icona, "Menu della finestra"},
         {Edit1, "Nome"},
@@ -296,6 +289,16 @@ void TForm1::nameForScreenReaders()
             button->setAccessibleName(button->Hint());
     for (TImage *image : {iconsa2, iconsa3, iconsa4})
         image->setAccessibleName(image->Hint());
+    // Decoration, the drag handle and the stores the handlers draw from.
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             Image1, Image6, Bevel1, Bevel2, barra, Label1, Image2, Image3, Image4, Image5,
+             Img1, Img2, Img3, Img4, passa, Label7, Label8})
+        KeepFromScreenReaders(control);
+    ActAsSpinBox(volte1, Label2, Button_su1, Button_giu1);
+    ShowsResultOn(SpeedButton4, Edit1);
+    ShowsResultOn(Button_su1, volte1);
+    ShowsResultOn(Button_giu1, volte1);
+    ShowsResultOn(SpeedButton5, stile1, true);
 }
 
 void TForm1::createComponents()

@@ -5,6 +5,7 @@
 // ticker that the side panel runs.
 #include "main_form.h"
 
+#include "accessibility.h"
 #include "controls/timage.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
@@ -57,6 +58,7 @@ void TForm1::showOpenPanels()
         control->setVisible(side);
     for (QWidget *control : std::initializer_list<QWidget *>{SpeedButton2, SpeedButton6, SpeedButton7, SpeedButton8, Memo1})
         control->setVisible(lower);
+    PanelsChanged(this);
 }
 
 void TForm1::RestartTicker()

@@ -38,11 +38,10 @@ trap 'exit 143' TERM
 trap 'exit 130' INT
 trap 'exit 129' HUP
 
-# Nothing the tests start may write into the real home or its XDG folders,
-# nor talk to the desktop's session bus.
+# Nothing the tests start may write into the real home or its XDG folders.
 mkdir -m 700 "$GUI_TMP/home" "$GUI_TMP/run"
 export HOME=$GUI_TMP/home XDG_RUNTIME_DIR=$GUI_TMP/run TMPDIR=$GUI_TMP
-unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME DBUS_SESSION_BUS_ADDRESS
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 
 # fail MESSAGE: ends the script, printing MESSAGE and the tails of GUI_LOGS.
 fail() {

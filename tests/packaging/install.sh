@@ -16,7 +16,7 @@ cmake --install "$build" --prefix "$work/stage/usr" >/dev/null
 (cd "$work/stage" && find . -type f | sort) | tee "$work/files"
 nomi_files=(./usr/bin/orvaldi-nomi ./usr/share/man/man1/orvaldi-nomi.1.gz
             ./usr/share/bash-completion/completions/orvaldi-nomi)
-for f in ./usr/bin/orvaldi ./usr/share/applications/test.orvaldi.Orvaldi.desktop \
+for f in ./usr/bin/orvaldi ./usr/share/man/man1/orvaldi.1.gz ./usr/share/applications/test.orvaldi.Orvaldi.desktop \
          ./usr/share/metainfo/test.orvaldi.Orvaldi.metainfo.xml "${nomi_files[@]}"; do
   grep -qxF "$f" "$work/files" || fail "$f is not installed"
 done
@@ -33,10 +33,12 @@ appstreamcli validate --no-net "$work/stage/usr/share/metainfo/test.orvaldi.Orva
 # orvaldi-nomi: runs from where it is installed; its manual page formats
 # without a warning; its completion offers the styles.
 "$work/stage/usr/bin/orvaldi-nomi" -s elfi -n 3 -e 1 | grep -c . | grep -qx 3 || fail "orvaldi-nomi does not run"
-page="$work/stage/usr/share/man/man1/orvaldi-nomi.1.gz"
-gzip -t "$page" || fail "the manual page is not gzipped"
-zcat "$page" | head -n 5 | grep -q '^\.TH ORVALDI-NOMI 1 ' || fail "the manual page has no title line"
-[[ -z $(zcat "$page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1) ]] || fail "the manual page has warnings"
+for name in orvaldi orvaldi-nomi; do
+  page="$work/stage/usr/share/man/man1/$name.1.gz"
+  gzip -t "$page" || fail "the manual page of $name is not gzipped"
+  zcat "$page" | head -n 5 | grep -q "^\.TH ${name^^} 1 " || fail "the manual page of $name has no title line"
+  [[ -z $(zcat "$page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1) ]] || fail "the manual page of $name has warnings"
+done
 got=$(bash -c 'source "$1"; COMP_WORDS=(orvaldi-nomi --stile el); COMP_CWORD=2; _orvaldi_nomi; echo "${COMPREPLY[*]}"' \
   _ "$work/stage/usr/share/bash-completion/completions/orvaldi-nomi")
 [[ $got == elfi ]] || fail "completion of --stile el gave '$got'"

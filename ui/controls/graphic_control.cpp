@@ -23,6 +23,15 @@ bool TGraphicControl::AnswersPresses() const
     return isSignalConnected(QMetaMethod::fromSignal(&TGraphicControl::OnMouseDown));
 }
 
+void TGraphicControl::Click()
+{
+    const QPoint centre = rect().center();
+    eventGlobalPos_ = mapToGlobal(centre);
+    emit OnMouseDown(Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
+    emit OnMouseUp(Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
+    emit OnClick();
+}
+
 void TGraphicControl::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();

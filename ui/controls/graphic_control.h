@@ -21,6 +21,10 @@ public:
     bool AnswersClicks() const;
     bool AnswersPresses() const;
 
+    // What a left click in the middle of the control reports, for the
+    // keyboard and for screen readers.
+    void Click();
+
 signals:
     void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void OnMouseMove(Qt::KeyboardModifiers shift, int x, int y);

@@ -17,4 +17,6 @@ public:
     QString Hint() const { return toolTip(); }
     void SetHint(const QString &hint) { setToolTip(hint); }
     void SetColor(const QColor &color);
+    // Where the caret is drawn, for screen readers that place characters.
+    QRect CursorRect() const { return cursorRect(); }
 };

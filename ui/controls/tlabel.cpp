@@ -3,6 +3,7 @@
 
 #include "tlabel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 TLabel::TLabel(QWidget *parent) : TGraphicControl(parent)
@@ -17,6 +18,18 @@ void TLabel::SetCaption(const QString &caption)
     caption_ = caption;
     adjustToCaption();
     update();
+    // A label that is read as a value reports a new value; any other is
+    // named by its caption unless named otherwise.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(this);
+        if (iface && iface->valueInterface()) {
+            QAccessibleValueChangeEvent event(this, iface->valueInterface()->currentValue());
+            QAccessible::updateAccessibility(&event);
+        } else if (accessibleName().isEmpty()) {
+            QAccessibleEvent event(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 void TLabel::SetAutoSize(bool on)
