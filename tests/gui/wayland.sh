@@ -8,6 +8,7 @@
 # reaches its clients and the root window shows what it draws. weston places
 # a new window where it likes, and tells where through its debug interface.
 source "$(dirname "$0")/lib.sh"
+gui_start_x
 exe=$1
 shots=$2
 mkdir -p "$shots"
@@ -30,6 +31,7 @@ stop_all() {
   for pid in $APP_PID $OTHER_PID $PROTOCOL_PID $WESTON_PID; do kill "$pid" 2>/dev/null || true; done
   for pid in $APP_PID $OTHER_PID $PROTOCOL_PID $WESTON_PID; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
+  gui_cleanup
 }
 trap stop_all EXIT
 trap 'exit 1' TERM INT
