@@ -10,9 +10,10 @@ ORVALDI_BUILD_PACKAGES=(
 )
 ORVALDI_TEST_PACKAGES=(
   xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils wmctrl imagemagick
-  cups cups-client printer-driver-cups-pdf poppler-utils binutils-mingw-w64-x86-64 cpp
+  cups cups-client printer-driver-cups-pdf ghostscript poppler-utils binutils-mingw-w64-x86-64 cpp
   mingw-w64 wine wine64
   pulseaudio pulseaudio-utils sox
+  weston qt6-wayland wl-clipboard
   desktop-file-utils appstream dpkg-dev lintian groff-base
   dbus at-spi2-core python3-pyatspi
 )

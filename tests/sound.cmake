@@ -15,7 +15,7 @@ if(PULSEAUDIO AND PARECORD AND SOX)
   add_test(NAME gui_sound
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/gui/sound.sh $<TARGET_FILE:play_click>
             ${PROJECT_SOURCE_DIR}/resources/sounds/suono.wav)
-  set_tests_properties(gui_sound PROPERTIES LABELS gui TIMEOUT 120)
+  set_tests_properties(gui_sound PROPERTIES LABELS gui TIMEOUT 120 RESOURCE_LOCK orvaldi_gui)
 endif()
 
 # The committed click is what the sound tool writes.

@@ -29,11 +29,18 @@ std::unique_ptr<TForm1> makeForm()
 QImage pictureOf(const TImage *image) { return image->Picture(); }
 
 // Runs the application's event loop until something ends it (or a time-out
-// ends it with 99), and says with what code it ended.
+// ends it with 99), and says with what code it ended. Both timers die with
+// the call: a guard left armed would end a later test's loop.
 int runUntilQuit(const std::function<void()> &action)
 {
-    QTimer::singleShot(0, action);
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QTimer start;
+    start.setSingleShot(true);
+    QObject::connect(&start, &QTimer::timeout, action);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    start.start(0);
+    guard.start(5000);
     return QCoreApplication::exec();
 }
 

@@ -189,6 +189,30 @@ private slots:
         }
     }
 
+    // Where the window system paints every pixel of the window (Wayland),
+    // only the skin is clipped to the outline: every other control shown in
+    // a state must lie wholly inside it.
+    void shownControlsLieInsideTheOutline_data()
+    {
+        QTest::addColumn<int>("state");
+        for (int state = 1; state <= 4; ++state)
+            QTest::addRow("state %d", state) << state;
+    }
+    void shownControlsLieInsideTheOutline()
+    {
+        QFETCH(int, state);
+        auto form = makeForm();
+        form->barra->show();
+        form->PanelState = std::uint16_t(state);
+        form->ApplyWindowRegion();
+        const QRegion outline = TForm1::PanelRegion(std::uint16_t(state));
+        for (QWidget *w : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (w == form->Image1 || !w->isVisibleTo(form.get()))
+                continue;
+            QVERIFY2((QRegion(w->geometry()) - outline).isEmpty(), qPrintable(w->objectName()));
+        }
+    }
+
     // The real buttons reach the handlers.
     void buttonsOpenAndClosePanels()
     {

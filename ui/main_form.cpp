@@ -9,12 +9,14 @@
 #include "accessibility.h"
 #include "ansi_text.h"
 #include "controls/tedit.h"
+#include "controls/timage.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
 #include "controls/tpopupmenu.h"
 #include "controls/tbevel.h"
 #include "keyboard.h"
 #include "name_generator.h"
+#include "wayland_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -49,6 +51,8 @@ TForm1::TForm1(std::unique_ptr<orvaldi::RandomSource> random, QWidget *parent)
     InstallAccessibility();
     setUpWindow();
     createControls();
+    if (WaylandWindow::Active())
+        wayland_ = std::make_unique<WaylandWindow>(this, Image1);
     createComponents();
     nameForScreenReaders();
     FormCreate();
@@ -101,7 +105,9 @@ void TForm1::SpeedButton4Click()
 
 void TForm1::SpeedButton5Click()
 {
-    PopupMenu1->Popup(x() + Bevel1->x(), y() + Bevel1->y() + Bevel1->height());
+    const QPoint below(Bevel1->x(), Bevel1->y() + Bevel1->height());
+    const QPoint at = wayland_ ? wayland_->ScreenPoint(below) : pos() + below;
+    PopupMenu1->Popup(at.x(), at.y());
 }
 
 void TForm1::chooseStyle(const QAction *item, std::uint16_t style)

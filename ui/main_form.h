@@ -25,6 +25,7 @@ class TPopupMenu;
 class TSaveDialog;
 class TSpeedButton;
 class TWave;
+class WaylandWindow;
 
 // The one main window. Controls and handlers keep the layout's names; the
 // handlers stay thin and call the name core and the components.
@@ -222,6 +223,8 @@ private:
     // places the window from these, never from a position read back.
     QPoint dragWindowAtPress_;
     QPoint dragPointerAtPress_;
+    // Shape, drag and menu places on a Wayland compositor; null elsewhere.
+    std::unique_ptr<WaylandWindow> wayland_;
 };
 
 // The one main window while it exists: the window sets it when it is built

@@ -10,6 +10,7 @@
 #include "controls/tlabel.h"
 #include "controls/tpopupmenu.h"
 #include "error_box.h"
+#include "wayland_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -35,11 +36,14 @@ void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
     DragOriginY = Y;
     dragWindowAtPress_ = pos();
     dragPointerAtPress_ = Label1->EventGlobalPos();
+    if (wayland_)
+        wayland_->StartMove();
 }
 
 void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int, int)
 {
-    if (!DragActive)
+    // On Wayland the compositor moves the window: a client's move is dropped.
+    if (!DragActive || wayland_)
         return;
     // One move per pointer move, from the press: reading the window's
     // position back between two moves lags behind the window system and
@@ -114,7 +118,9 @@ void TForm1::iconsa4MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 
 void TForm1::IconaClick()
 {
-    PopupMenu2->PopupFrom(Icona, x() + 5, y() + Icona->height() + 8);
+    const QPoint below(5, Icona->height() + 8);
+    const QPoint at = wayland_ ? wayland_->ScreenPoint(below) : pos() + below;
+    PopupMenu2->PopupFrom(Icona, at.x(), at.y());
 }
 
 void TForm1::IconaDblClick()

@@ -11,6 +11,7 @@
 #include "controls/tmemo.h"
 #include "controls/tspeedbutton.h"
 #include "wave.h"
+#include "wayland_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -41,7 +42,10 @@ void TForm1::ApplyWindowRegion()
 {
     if (PanelState < 1 || PanelState > 4)
         return;
-    setMask(PanelRegion(PanelState));
+    if (wayland_)
+        wayland_->SetShape(PanelRegion(PanelState));
+    else
+        setMask(PanelRegion(PanelState));
     showOpenPanels();
     // What the new shape uncovers was not painted while it lay outside.
     update();

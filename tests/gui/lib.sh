@@ -1,45 +1,235 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
-# Helpers for real-window tests: run under xvfb-run, with openbox managing
-# the windows. Source this, then call gui_start_wm.
+# Helpers for real-window tests: a virtual X server of their own with openbox
+# managing the windows. Sourcing this gives the script a temporary folder ($GUI_TMP, also
+# its HOME and TMPDIR) and stops whatever the script started, by PID, when it
+# ends: normally, on a failure, or on TERM, INT or HUP. Nothing waits for a
+# fixed time: every wait is a poll with a deadline that names what did not
+# happen.
 
 set -euo pipefail
 
+GUI_TMP=$(mktemp -d -t orvaldi-gui.XXXXXX)
+# Held while the script or anything it started lives (locked before it takes
+# its name). A folder whose lock is free is what a killed run left behind.
+exec {GUI_LOCK}>"$GUI_TMP/lock.new"
+flock "$GUI_LOCK"
+mv "$GUI_TMP/lock.new" "$GUI_TMP/lock"
+for dir in "${GUI_TMP%/*}"/orvaldi-gui.*; do
+  [[ $dir != "$GUI_TMP" && -O $dir && -f $dir/lock ]] || continue
+  flock -n "$dir/lock" true 2>/dev/null && rm -rf "$dir"
+done
+GUI_PIDS=()     # started by gui_spawn, stopped in reverse order at the end
+GUI_LOGS=()     # files whose tails a failure prints
+GUI_DESK='#204080'
+exec {GUI_ERR}>&2  # the script's own stderr, for messages from inside polls
+
+gui_cleanup() {
+  local status=$? i
+  trap - EXIT
+  trap '' TERM INT HUP
+  set +e
+  for ((i = ${#GUI_PIDS[@]} - 1; i >= 0; i--)); do gui_stop "${GUI_PIDS[i]}"; done
+  rm -rf "$GUI_TMP"
+  exit "$status"
+}
+trap gui_cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+
+# Nothing the tests start may write into the real home or its XDG folders.
+mkdir -m 700 "$GUI_TMP/home" "$GUI_TMP/run"
+export HOME=$GUI_TMP/home XDG_RUNTIME_DIR=$GUI_TMP/run TMPDIR=$GUI_TMP
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+
+# fail MESSAGE: ends the script, printing MESSAGE and the tails of GUI_LOGS.
+fail() {
+  echo "FAIL: $*" >&"$GUI_ERR"
+  local log
+  for log in "${GUI_LOGS[@]}"; do
+    [[ -s $log ]] && { echo "--- ${log##*/}:"; tail -n 40 "$log"; } >&"$GUI_ERR"
+  done
+  exit 1
+}
+
+# gui_now_ms: prints the time in milliseconds, for deadlines.
+gui_now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
+
+# wait_until SECONDS WHAT COMMAND...: reruns COMMAND until it succeeds; after SECONDS fails with "WHAT" and COMMAND's last stderr.
+wait_until() {
+  local limit=$1 what=$2 end why
+  shift 2
+  end=$(($(gui_now_ms) + limit * 1000))
+  while :; do
+    "$@" >/dev/null 2>"$GUI_TMP/why" && return 0
+    (($(gui_now_ms) < end)) || break
+    sleep 0.1
+  done
+  why=$(tr '\n' ' ' <"$GUI_TMP/why")
+  fail "no $what within $limit s${why:+ ($why)}"
+}
+
+# hold_for SECONDS WHAT COMMAND...: COMMAND must keep succeeding for SECONDS; fails with "WHAT" the first time it does not.
+hold_for() {
+  local limit=$1 what=$2 end why
+  shift 2
+  end=$(($(gui_now_ms) + limit * 1000))
+  while (($(gui_now_ms) < end)); do
+    if ! "$@" >/dev/null 2>"$GUI_TMP/why"; then
+      why=$(tr '\n' ' ' <"$GUI_TMP/why")
+      fail "$what did not hold${why:+ ($why)}"
+    fi
+    sleep 0.1
+  done
+}
+
+# not COMMAND...: succeeds when COMMAND fails.
+not() { ! "$@"; }
+
+# gui_spawn COMMAND...: starts COMMAND in the background, from the script's own shell (not a pipe or $(...)); sets GUI_PID.
+# The command gets TERM should the script die without its clean-up.
+gui_spawn() {
+  setpriv --pdeathsig TERM -- "$@" <&0 &
+  GUI_PID=$!
+  GUI_PIDS+=("$GUI_PID")
+}
+
+# gui_alive PID: succeeds while the process runs (a zombie counts as ended).
+gui_alive() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [[ ${stat:0:1} != Z ]]
+}
+
+# gui_stop PID: TERM, then KILL if it has not ended within 10 s; reaps it and forgets it.
+gui_stop() {
+  local pid=$1 i
+  kill -TERM "$pid" 2>/dev/null || true
+  for ((i = 0; i < 100; i++)); do gui_alive "$pid" || break; sleep 0.1; done
+  gui_alive "$pid" && kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null || true
+  gui_forget "$pid"
+}
+
+# gui_forget PID: drops a reaped PID from the list, so that a later process with the same number is safe.
+gui_forget() {
+  local keep=() p
+  for p in "${GUI_PIDS[@]}"; do [[ $p == "$1" ]] || keep+=("$p"); done
+  GUI_PIDS=("${keep[@]}")
+}
+
+# gui_start_x: starts a virtual X server of the script's own, 1280x1024; sets DISPLAY.
+# The server picks a display that no other server holds and says which, so
+# servers started beside it cannot race for a number.
+gui_start_x() {
+  unset XAUTHORITY
+  GUI_LOGS+=("$GUI_TMP/xvfb.log")
+  gui_spawn env -u DISPLAY Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$GUI_TMP/display" 2>"$GUI_TMP/xvfb.log"
+  GUI_X_PID=$GUI_PID
+  wait_until 30 "X server" gui_x_ready
+}
+gui_x_ready() {
+  local n
+  gui_alive "$GUI_X_PID" || { echo "Xvfb ended" >&2; return 1; }
+  n=$(head -n1 "$GUI_TMP/display")
+  [[ $n =~ ^[0-9]+$ ]] || return 1
+  export DISPLAY=:$n
+  xdpyinfo >/dev/null
+}
+
+# gui_start_wm: starts the X server, then openbox on a plain desktop of colour GUI_DESK.
 gui_start_wm() {
-  export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-  openbox >/dev/null 2>&1 &
-  GUI_WM_PID=$!
-  for _ in $(seq 50); do
-    wmctrl -m >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  echo "window manager did not start" >&2
-  return 1
+  [[ -n ${GUI_X_PID:-} ]] || gui_start_x
+  GUI_LOGS+=("$GUI_TMP/openbox.log")
+  gui_spawn openbox >"$GUI_TMP/openbox.log" 2>&1
+  GUI_WM_PID=$GUI_PID
+  wait_until 20 "window manager" gui_wm_ready
+  xsetroot -solid "$GUI_DESK"
+}
+gui_wm_ready() {
+  gui_alive "$GUI_WM_PID" || { echo "openbox ended" >&2; return 1; }
+  wmctrl -m
 }
 
-# Starts the program with a private HOME; sets APP_PID and APP_WIN.
+# gui_window_of PID NAME: prints the first visible window of PID whose title matches NAME.
+gui_window_of() {
+  local w
+  w=$(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n1)
+  [[ -n $w ]] && echo "$w"
+}
+
+# gui_count_windows PID NAME MIN [MAX]: succeeds when PID shows MIN to MAX (default MIN) visible windows titled NAME.
+gui_count_windows() {
+  local n
+  n=$(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | wc -l)
+  ((n >= $3 && n <= ${4:-$3})) || { echo "$n windows" >&2; return 1; }
+}
+
+# gui_start_app EXE: starts the program with a HOME of its own ($APP_HOME); sets APP_PID and, once it shows, APP_WIN.
 gui_start_app() {
-  local exe=$1
-  APP_HOME=$(mktemp -d)
-  HOME=$APP_HOME "$exe" >"$APP_HOME.log" 2>&1 &
-  APP_PID=$!
-  APP_WIN=$(xdotool search --sync --onlyvisible --pid "$APP_PID" --name '^Orvaldi$' | head -n1)
-  [[ -n $APP_WIN ]]
+  APP_HOME=$(mktemp -d -p "$GUI_TMP" app-home.XXXXXX)
+  APP_LOG=$APP_HOME.log
+  GUI_LOGS+=("$APP_LOG")
+  HOME=$APP_HOME gui_spawn "$1" >"$APP_LOG" 2>&1
+  APP_PID=$GUI_PID
+  wait_until 30 "window of the program" gui_app_window
+}
+gui_app_window() {
+  gui_alive "$APP_PID" || { echo "the program ended" >&2; return 1; }
+  APP_WIN=$(gui_window_of "$APP_PID" '^Orvaldi$')
 }
 
-# Waits for the program to end; sets APP_EXIT to its exit code.
+# gui_wait_exit: waits for the program to end; sets APP_EXIT to its exit code.
 gui_wait_exit() {
+  wait_until 20 "end of the program" not gui_alive "$APP_PID"
   APP_EXIT=0
-  for _ in $(seq 100); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$APP_PID" 2>/dev/null; then
-    echo "program did not end" >&2
-    kill "$APP_PID"
-    return 1
-  fi
   wait "$APP_PID" || APP_EXIT=$?
+  gui_forget "$APP_PID"
 }
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# gui_active WIN: succeeds when WIN is the active window.
+gui_active() {
+  local active
+  active=$(xdotool getactivewindow 2>/dev/null) || true
+  [[ $active == "$1" ]] || { echo "active: ${active:-none}" >&2; return 1; }
+}
+
+# gui_activate WIN: asks the window manager to activate WIN until it is.
+gui_activate() { wait_until 20 "activation of window $1" gui_ask_active "$1"; }
+gui_ask_active() { gui_active "$1" || { xdotool windowactivate "$1"; return 1; }; }
+
+# gui_mapped WIN: succeeds when WIN is on screen.
+gui_mapped() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+
+# gui_shot: takes a picture of the whole screen into $GUI_SHOT.
+gui_shot() {
+  GUI_SHOT=$GUI_TMP/screen.png
+  import -window root "$GUI_SHOT"
+}
+
+# gui_pixels FILE X Y [X Y...]: prints the colour of each pixel as six hex digits, one a line (one convert for all).
+gui_pixels() {
+  local file=$1 format=
+  shift
+  while (($#)); do format+="%[hex:p{$1,$2}]\n"; shift 2; done
+  convert "$file" -format "$format" info: | cut -c1-6
+}
+
+# gui_darkest FILE X Y W H: prints the lowest red value (0-255) in a rectangle.
+gui_darkest() { convert "$1" -crop "$4x$5+$2+$3" +repage -format '%[fx:int(255*minima.r)]' info:; }
+
+# gui_still X Y W H: succeeds when two pictures of the rectangle taken one after the other are the same.
+gui_still() {
+  local i
+  for i in 1 2; do import -window root -crop "$3x$4+$1+$2" +repage "$GUI_TMP/still-$i.rgb"; done
+  cmp -s "$GUI_TMP/still-1.rgb" "$GUI_TMP/still-2.rgb" || { echo "the picture at $1,$2 still changes" >&2; return 1; }
+}
+
+# gui_painted X Y: takes a picture and succeeds when the screen at X,Y is not the bare desktop.
+gui_painted() {
+  gui_shot
+  [[ $(gui_pixels "$GUI_SHOT" "$1" "$2") != "${GUI_DESK#\#}" ]] || { echo "desktop at $1,$2" >&2; return 1; }
+}

@@ -9,51 +9,48 @@ shots=$2
 mkdir -p "$shots"
 
 gui_start_wm
-xsetroot -solid '#204080'
 gui_start_app "$exe"
-sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$APP_WIN")"
 wx=$X; wy=$Y
 
-shot=$(mktemp --suffix=.png)
-take() { sleep 0.4; import -window root "$shot"; cp "$shot" "$shots/shape-$1.png"; }
-# Prints "desk" where the desktop colour shows at a window point, else "win".
-at() {
-  local c
-  c=$(convert "$shot" -format "%[hex:p{$((wx + $1)),$((wy + $2))}]" info:)
-  [[ ${c:0:6} == 204080 ]] && echo desk || echo win
-}
 # main panel, side panel, side plank, lower panel, lower plank, gap, beyond the skin
 points=("100 170" "600 170" "325 50" "10 400" "40 185" "325 100" "634 500")
-expect() {
-  local state=$1; shift
-  local i=0
+shows() { # win|desk for each point: a picture of the screen shows the window or the desktop there
+  local i=0 p coords=() colours got
+  for p in "${points[@]}"; do coords+=($((wx + ${p% *})) $((wy + ${p#* }))); done
+  gui_shot
+  mapfile -t colours < <(gui_pixels "$GUI_SHOT" "${coords[@]}")
   for want in "$@"; do
-    # shellcheck disable=SC2086
-    got=$(at ${points[$i]})
-    [[ $got == "$want" ]] || fail "state $state: point ${points[$i]} shows $got, expected $want"
+    [[ ${colours[$i]} == "${GUI_DESK#\#}" ]] && got=desk || got=win
+    [[ $got == "$want" ]] || { echo "point ${points[$i]} shows $got, expected $want" >&2; return 1; }
     i=$((i + 1))
   done
 }
+# A window's paint can lag its input: each state is awaited, then kept.
+expect() {
+  local state=$1; shift
+  wait_until 20 "shape of state $state" shows "$@"
+  cp "$GUI_SHOT" "$shots/shape-$state.png"
+}
 click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; xdotool mousemove 0 0; }
+# The list made while hidden is painted once shown: dark text on the sheet.
+list_text() {
+  gui_shot
+  local darkest
+  darkest=$(gui_darkest "$GUI_SHOT" $((wx + 50)) $((wy + 252)) 170 110)
+  ((darkest < 100)) || { echo "darkest red $darkest" >&2; return 1; }
+}
 
-take 1
 expect 1 win desk desk desk desk desk desk
 click 190 93    # Nome Random, while the list is hidden
 click 285 140   # lower panel button
-take 3
 expect 3 win desk desk win win desk desk
-# The list made while hidden is painted once shown: dark text on the sheet.
-darkest=$(convert "$shot" -crop "170x110+$((wx + 50))+$((wy + 252))" +repage -format '%[fx:int(255*minima.r)]' info:)
-((darkest < 100)) || fail "the list shows no text after the lower panel opened"
+wait_until 20 "list text after the lower panel opened" list_text
 click 285 51    # side panel button
-take 4
 expect 4 win win win win win desk desk
 click 287 16    # all-panels caption button
-take 1b
-expect 1 win desk desk desk desk desk desk
+expect 1b win desk desk desk desk desk desk
 click 285 51
-take 2
 expect 2 win win win desk desk desk desk
 
 wmctrl -i -c "$APP_WIN"

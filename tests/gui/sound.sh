@@ -5,65 +5,56 @@
 # speakers, ALSA reaches it through its pulse plugin, and what the sink
 # played is recorded from its monitor and measured with sox. Then, with no
 # sound server and no card, Play must give up at once and show nothing.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 play=$1
 sound=$2
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -f $work/pulse.log ]] && sed 's/^/pulseaudio: /' "$work/pulse.log" >&2
-  exit 1
-}
-
-mkdir -m 700 "$work/run" "$work/home"
-export XDG_RUNTIME_DIR=$work/run HOME=$work/home
+work=$GUI_TMP
 export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
 export QT_QPA_PLATFORM=offscreen
 unset PULSE_LATENCY_MSEC
+GUI_LOGS+=("$work/pulse.log")
 
 # As root it warns that it is not meant for root, and runs all the same.
-pulseaudio -n --daemonize=no --system=no --exit-idle-time=-1 --log-target=stderr \
+gui_spawn pulseaudio -n --daemonize=no --system=no --exit-idle-time=-1 --log-target=stderr \
   -L "module-native-protocol-unix auth-anonymous=1" \
-  -L "module-null-sink sink_name=nullsink" >"$work/pulse.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  pactl info >/dev/null 2>&1 && break
-  sleep 0.1
-done
-pactl info >/dev/null 2>&1 || fail "the sound server did not start"
+  -L "module-null-sink sink_name=nullsink" >"$work/pulse.log" 2>&1
+wait_until 30 "answer from the sound server" pactl info
 pactl set-default-sink nullsink
 
+readers_are() { # n: how many streams read the sink's monitor
+  local n
+  n=$(pactl list source-outputs short | wc -l)
+  ((n == $1)) || { echo "$n readers" >&2; return 1; }
+}
+monitor_runs() { pactl list sources short | awk '$2 == "nullsink.monitor" {print $NF}' | grep -x RUNNING; }
+no_player() { [[ -z $(pactl list sink-inputs short) ]]; }
 # Without a reader that keeps up, the null sink holds ~2 s of sound back.
-readers() { pactl list source-outputs short | wc -l; }
-parecord --latency-msec=10 -d nullsink.monitor --raw >/dev/null &
-pids+=($!)
-for _ in $(seq 50); do (($(readers) == 1)) && break; sleep 0.1; done
-sleep 0.3
-parecord --latency-msec=20 -d nullsink.monitor --file-format=wav "$work/rec.wav" &
-rec=$!
-pids+=($rec)
-for _ in $(seq 50); do (($(readers) == 2)) && break; sleep 0.1; done
-(($(readers) == 2)) || fail "the recorders did not connect"
+gui_spawn parecord --latency-msec=10 -d nullsink.monitor --raw >/dev/null
+wait_until 20 "reader on the sink's monitor" readers_are 1
+wait_until 20 "running monitor" monitor_runs
+gui_spawn parecord --latency-msec=20 -d nullsink.monitor --file-format=wav "$work/rec.wav"
+rec=$GUI_PID
+wait_until 20 "second reader on the sink's monitor" readers_are 2
 # A fresh null sink starts its first stream about a second late; get that
 # over with on a little silence before the click is timed.
 sox -n -r 11025 -c 1 -b 8 "$work/quiet.wav" trim 0 0.05
 paplay "$work/quiet.wav"
-sleep 0.3
+wait_until 20 "end of the silence's stream" no_player
 
+size() { stat -c %s "$work/rec.wav"; }
 result=$("$play")
 echo "with a sound server: $result"
-sleep 0.5
+# The recorder has caught up once it holds 0.3 s more than when Play returned.
+byte_rate=$(od -An -tu4 -j28 -N4 "$work/rec.wav" | tr -d ' ')
+((byte_rate > 0)) || fail "the recording has no byte rate in its header"
+enough=$(($(size) + byte_rate * 3 / 10))
+recorded_past() { (($(size) >= enough)) || { echo "$(size) of $enough bytes" >&2; return 1; }; }
+wait_until 20 "recording past the click" recorded_past
 kill -INT "$rec"
+wait_until 20 "end of the recorder" not gui_alive "$rec"
 wait "$rec" || true
-pids=("${pids[@]:0:2}") # the server and the reader that keeps up
+gui_forget "$rec"
 
 [[ $result =~ ^played=1\ box=0\ ms=([0-9]+)$ ]] || fail "the click was not played: $result"
 ms=${BASH_REMATCH[1]}

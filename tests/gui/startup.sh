@@ -10,16 +10,19 @@ mkdir -p "$shots"
 
 gui_start_wm
 gui_start_app "$exe"
-sleep 0.5
 
-eval "$(xdotool getwindowgeometry --shell "$APP_WIN")"
 read -r sw sh < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
-[[ $WIDTH -eq 637 && $HEIGHT -eq 526 ]] || fail "window is ${WIDTH}x${HEIGHT}"
-cx=$((X + WIDTH / 2)); cy=$((Y + HEIGHT / 2))
-((cx >= sw / 2 - 1 && cx <= sw / 2 + 1 && cy >= sh / 2 - 1 && cy <= sh / 2 + 1)) \
-  || fail "window centre $cx,$cy is not the screen centre of ${sw}x${sh}"
-
-import -window root "$shots/startup.png"
+centred() {
+  eval "$(xdotool getwindowgeometry --shell "$APP_WIN")"
+  [[ $WIDTH -eq 637 && $HEIGHT -eq 526 ]] || { echo "window is ${WIDTH}x${HEIGHT}" >&2; return 1; }
+  cx=$((X + WIDTH / 2)); cy=$((Y + HEIGHT / 2))
+  ((cx >= sw / 2 - 1 && cx <= sw / 2 + 1 && cy >= sh / 2 - 1 && cy <= sh / 2 + 1)) \
+    || { echo "window centre $cx,$cy is not the screen centre of ${sw}x${sh}" >&2; return 1; }
+}
+wait_until 20 "637x526 window at the screen centre" centred
+# The main panel, the one part of the window shown at start.
+wait_until 20 "picture in the window" gui_painted $((X + 100)) $((Y + 170))
+cp "$GUI_SHOT" "$shots/startup.png"
 
 wmctrl -i -c "$APP_WIN"
 gui_wait_exit

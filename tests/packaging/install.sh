@@ -53,6 +53,7 @@ echo "Depends: $depends"
 for need in libqt6widgets6 libqt6printsupport6 libasound2 qt6-qpa-plugins fonts-liberation2; do
   [[ $depends == *"$need"* ]] || fail "the package does not depend on $need"
 done
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "the package does not recommend qt6-wayland"
 # List to a file first: grep -q closing a pipe early kills dpkg-deb's tar.
 dpkg-deb -c "$deb" >"$work/contents"
 grep -qF './usr/share/applications/test.orvaldi.Orvaldi.desktop' "$work/contents" || fail "desktop entry missing from the package"
