@@ -10,4 +10,7 @@
 
 // The program's texts are Windows-1252 bytes; widgets speak UTF-16.
 QString FromAnsi(std::string_view bytes);
+// Lines ended by CR LF, as the program writes them, turned in one pass into
+// lines ended by LF alone, as text widgets keep them.
+QString FromAnsiLines(std::string_view bytes);
 std::string ToAnsi(const QString &text);

@@ -3,14 +3,11 @@
 
 // Nanoseconds a name for each style, against a bare loop of the same draws
 // and copies in the same run (the ratio is bare / name, so 1 means no cost
-// beyond drawing and copying), and the cost of one "Nome Random" press
-// including filling the list control. Run on the offscreen platform:
+// beyond drawing and copying). One "Nome Random" press is measured by
+// bench_press.
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_names
 
 #include "application.h"
-#include "controls/tlabel.h"
-#include "controls/tmemo.h"
-#include "main_form.h"
 #include "name_generator.h"
 
 #include <algorithm>
@@ -112,16 +109,5 @@ int main(int argc, char **argv)
         sink += orvaldi::ComposeName(1, tables, random).size();
     std::printf("ComposeName (window), style 1: %.2f ns/name\n", seconds(t0) * 1e9 / n);
 
-    TForm1 form;
-    std::printf("\n%-10s %12s %12s\n", "list", "press ms", "list bytes");
-    for (const char *count : {"20", "100000"}) {
-        form.volte1->SetCaption(QString::fromLatin1(count));
-        const int reps = QByteArray(count).toInt() > 1000 ? 3 : 200;
-        const auto t1 = Clock::now();
-        for (int i = 0; i < reps; ++i)
-            form.SpeedButton4Click();
-        const double ms = seconds(t1) * 1000.0 / reps;
-        std::printf("%-10s %12.3f %12lld\n", count, ms, static_cast<long long>(form.Memo1->Text().size()));
-    }
     return sink == 0 ? 1 : 0;
 }

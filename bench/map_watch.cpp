@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 
 // Starts a program and reports the time from its start to its first window
-// being mapped on the X server, and its peak memory, over several runs.
+// being mapped on the X server, its peak memory, and the processor time it
+// used in all (an idle window uses none after its first paint), over
+// several runs.
 //   map_watch RUNS PROGRAM [ARGS...]
 // Runs with no window manager, so the program's top-level window is mapped
 // straight onto the root window.
@@ -24,6 +26,7 @@ namespace {
 struct Run {
     double mapMs = -1;
     long peakKb = 0;
+    double cpuMs = 0;
 };
 
 Run runOnce(char **argv)
@@ -62,6 +65,8 @@ Run runOnce(char **argv)
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     run.peakKb = usage.ru_maxrss;
+    run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+              + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     xcb_disconnect(c);
     return run;
 }
@@ -77,6 +82,7 @@ int main(int argc, char **argv)
     const int runs = std::atoi(argv[1]);
     std::vector<double> times;
     std::vector<long> peaks;
+    std::vector<double> cpus;
     for (int i = 0; i < runs; ++i) {
         const Run r = runOnce(argv + 2);
         if (r.mapMs < 0) {
@@ -85,10 +91,12 @@ int main(int argc, char **argv)
         }
         times.push_back(r.mapMs);
         peaks.push_back(r.peakKb);
+        cpus.push_back(r.cpuMs);
     }
     std::sort(times.begin(), times.end());
     std::sort(peaks.begin(), peaks.end());
-    // Median time to the mapped window (ms) and median peak memory (KiB).
-    std::printf("%.1f %ld\n", times[times.size() / 2], peaks[peaks.size() / 2]);
+    std::sort(cpus.begin(), cpus.end());
+    // Medians: time to the mapped window (ms), peak memory (KiB), processor time (ms).
+    std::printf("%.1f %ld %.1f\n", times[times.size() / 2], peaks[peaks.size() / 2], cpus[cpus.size() / 2]);
     return 0;
 }

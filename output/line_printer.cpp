@@ -3,6 +3,7 @@
 
 #include "line_printer.h"
 
+#include "default_printer.h"
 #include "error_box.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,6 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <cmath>
 
@@ -89,16 +88,9 @@ void TLinePrinter::StartDocument()
     };
     QPagedPaintDevice *device = device_;
     if (!device) {
-        // With queues but no default, QPrinter would quietly take the first
-        // queue: only the default printer is ever used.
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
+        printer_ = OpenDefaultPrinter(Title);
+        if (!printer_)
             throw cannotBegin();
-        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        const QList<int> resolutions = info.supportedResolutions();
-        printer_->setResolution(resolutions.size() == 1 ? resolutions.first() : 600);
-        printer_->setPageSize(info.defaultPageSize());
-        printer_->setDocName(Title);
         device = printer_.get();
     }
     device->setPageOrientation(Orientation);

@@ -15,7 +15,6 @@
 
 class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 
 enum TMeasureUnit { muInches, muMillimeters };
 enum TLineSpacing { lsHalfSpace, lsSingleSpace, lsSingleAndAHalf, lsDoubleSpace };
@@ -82,7 +81,7 @@ private:
 
     float marginTop_ = 0, marginBottom_ = 0, marginLeft_ = 0, marginRight_ = 0;
     QPagedPaintDevice *device_ = nullptr;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPagedPaintDevice> printer_;
     std::unique_ptr<QPainter> painter_;
     QRect area_; // the text area in painter coordinates
     int dpi_ = 0;

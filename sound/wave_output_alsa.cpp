@@ -3,7 +3,7 @@
 
 #include "wave_output.h"
 
-#include <alsa/asoundlib.h>
+#include "alsa_library.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,19 +18,23 @@ using namespace std::chrono_literals;
 void quietAlsa(const char *, int, const char *, int, const char *, ...) {}
 
 // ALSA reports every failed open on stderr; a machine without sound is normal here.
-void silenceAlsa()
+void silenceAlsa(const AlsaLibrary &alsa)
 {
     static std::once_flag once;
-    std::call_once(once, [] { snd_lib_error_set_handler(quietAlsa); });
+    std::call_once(once, [&] { alsa.lib_error_set_handler(quietAlsa); });
 }
 
 // Non-blocking, so that a device or server that stops taking samples makes
 // the writes wait in bounded steps instead of holding the player forever.
+// Without the library there is no device, as on a machine without sound.
 snd_pcm_t *openDefault()
 {
-    silenceAlsa();
+    const AlsaLibrary *alsa = Alsa();
+    if (!alsa)
+        return nullptr;
+    silenceAlsa(*alsa);
     snd_pcm_t *pcm = nullptr;
-    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
+    if (alsa->pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
         return nullptr;
     return pcm;
 }
@@ -44,7 +48,7 @@ public:
         snd_pcm_t *pcm = openDefault();
         if (!pcm)
             return false;
-        snd_pcm_close(pcm);
+        Alsa()->pcm_close(pcm);
         return true;
     }
 
@@ -59,7 +63,7 @@ public:
         // Room for a whole short sound: a sound server that starts the stream
         // late then has all of it, where a smaller buffer lost the beginning.
         const qint64 latencyMs = std::clamp<qint64>(format.Milliseconds() + 100, 100, 500);
-        if (snd_pcm_set_params(pcm_, sampleFormat, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(format.channels),
+        if (Alsa()->pcm_set_params(pcm_, sampleFormat, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(format.channels),
                                unsigned(format.samplesPerSecond), 1, unsigned(latencyMs * 1000)) < 0) {
             Close();
             return false;
@@ -69,24 +73,24 @@ public:
 
     bool Write(const PcmSound &sound, const std::atomic<bool> &stop) override
     {
-        if (!pcm_ || (snd_pcm_state(pcm_) != SND_PCM_STATE_PREPARED && snd_pcm_prepare(pcm_) < 0))
+        if (!pcm_ || (Alsa()->pcm_state(pcm_) != SND_PCM_STATE_PREPARED && Alsa()->pcm_prepare(pcm_) < 0))
             return false;
         const auto deadline = Clock::now() + std::chrono::milliseconds(sound.Milliseconds()) + 1s;
         const char *data = sound.samples.constData();
         snd_pcm_uframes_t left = snd_pcm_uframes_t(sound.Frames());
         while (left > 0) {
             if (stop || Clock::now() > deadline) {
-                snd_pcm_drop(pcm_);
+                Alsa()->pcm_drop(pcm_);
                 return false;
             }
-            const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, data, left);
+            const snd_pcm_sframes_t n = Alsa()->pcm_writei(pcm_, data, left);
             if (n == -EAGAIN) {
-                snd_pcm_wait(pcm_, 10);
+                Alsa()->pcm_wait(pcm_, 10);
                 continue;
             }
             if (n < 0) {
-                if (snd_pcm_recover(pcm_, int(n), 1) < 0) {
-                    snd_pcm_drop(pcm_);
+                if (Alsa()->pcm_recover(pcm_, int(n), 1) < 0) {
+                    Alsa()->pcm_drop(pcm_);
                     return false;
                 }
                 continue;
@@ -100,7 +104,7 @@ public:
     void Close() override
     {
         if (pcm_)
-            snd_pcm_close(pcm_);
+            Alsa()->pcm_close(pcm_);
         pcm_ = nullptr;
     }
 
@@ -116,13 +120,13 @@ private:
         auto state = std::make_shared<std::atomic<int>>(Draining);
         snd_pcm_t *pcm = pcm_;
         std::thread drainer([pcm, state] {
-            snd_pcm_drain(pcm); // a hardware device only starts draining here
-            while (snd_pcm_state(pcm) == SND_PCM_STATE_DRAINING && *state == Draining)
+            Alsa()->pcm_drain(pcm); // a hardware device only starts draining here
+            while (Alsa()->pcm_state(pcm) == SND_PCM_STATE_DRAINING && *state == Draining)
                 std::this_thread::sleep_for(2ms);
             int expected = Draining;
             if (!state->compare_exchange_strong(expected, Drained)) {
-                snd_pcm_drop(pcm);
-                snd_pcm_close(pcm);
+                Alsa()->pcm_drop(pcm);
+                Alsa()->pcm_close(pcm);
             }
         });
         while (*state == Draining && !stop && Clock::now() < deadline)

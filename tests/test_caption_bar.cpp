@@ -12,6 +12,7 @@
 #include "controls/tpopupmenu.h"
 #include "main_form.h"
 
+#include <QAbstractEventDispatcher>
 #include <QTest>
 #include <QTimer>
 
@@ -186,20 +187,39 @@ private slots:
         form->FormActivate();
         QVERIFY(form->barra->isHidden());
 
-        // The poll follows whether the window is the active one.
+        // Window events alone move the bar, both ways.
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->barra->show();
-        QTRY_VERIFY_WITH_TIMEOUT(form->barra->isHidden(), 300);
+        QTRY_VERIFY_WITH_TIMEOUT(form->barra->isHidden(), 200);
         QWidget other;
         other.resize(50, 50);
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        QTRY_VERIFY_WITH_TIMEOUT(!form->barra->isHidden(), 300);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->barra->isHidden(), 200);
         // Caption buttons stay above the grey bar.
         QCOMPARE(form->childAt(282, 12), form->iconsa3);
         QCOMPARE(form->childAt(10, 10), form->Icona);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(form->barra->isHidden(), 200);
+    }
+
+    // Once shown and settled, the window sleeps: no timer of its own, or of
+    // any of its controls, is left running.
+    void idleWindowRunsNoTimer()
+    {
+        auto form = makeForm();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::qWait(250);
+        auto *dispatcher = QAbstractEventDispatcher::instance();
+        QObjectList objects{form.get()};
+        for (QObject *child : form->findChildren<QObject *>())
+            objects << child;
+        for (QObject *object : objects)
+            QVERIFY2(dispatcher->registeredTimers(object).isEmpty(),
+                     qPrintable(object->objectName() + QLatin1Char(' ') + object->metaObject()->className()));
     }
 
     void dragStateFollowsPressAndRelease()

@@ -52,6 +52,30 @@ private slots:
         QCOMPARE(ToAnsi(FromAnsi(all)), all);
     }
 
+    // The list's text: every byte decoded as FromAnsi does, CR LF pairs
+    // turned into LF, any other CR or LF kept.
+    void linesDecodeAndLoseTheirCarriageReturns_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("list") << QByteArray("    Abe\r\n    Bo\r\n") << QStringLiteral("    Abe\n    Bo\n");
+        QTest::newRow("upper half") << QByteArray("\x80\xE9\x9C\x81\xFF\r\n")
+                                    << QString::fromUtf8("€éœÿ\n");
+        QTest::newRow("lone CR and LF") << QByteArray("a\rb\nc\r\r\nd\r") << QStringLiteral("a\rb\nc\r\nd\r");
+        QTest::newRow("LF CR") << QByteArray("a\n\rb") << QStringLiteral("a\n\rb");
+    }
+    void linesDecodeAndLoseTheirCarriageReturns()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(FromAnsiLines(std::string_view(bytes.constData(), std::size_t(bytes.size()))), text);
+        // The same as decoding first and changing line ends after.
+        QString twoPasses = FromAnsi(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        twoPasses.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(FromAnsiLines(std::string_view(bytes.constData(), std::size_t(bytes.size()))), twoPasses);
+    }
+
     void unmappableBecomesQuestionMark()
     {
         QCOMPARE(ToAnsi(QString::fromUtf8("a\u4E2Db")), std::string("a?b"));

@@ -16,7 +16,10 @@
 #include "main_form.h"
 #include "save_dialog.h"
 #include "wave.h"
+#include "window_font.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QMetaMethod>
 #include <QTest>
 #include <QTimer>
@@ -94,8 +97,10 @@ std::unique_ptr<TForm1> makeForm() { return MakeForm(0.25); }
 class TestLayout : public QObject {
     Q_OBJECT
     std::unique_ptr<TForm1> form;
+    QFont qtDefaultFont;
 
 private slots:
+    void initTestCase() { qtDefaultFont = QApplication::font(); }
     void init() { form = makeForm(); }
     void cleanup() { form.reset(); }
 
@@ -105,8 +110,17 @@ private slots:
         QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(form->windowTitle(), QStringLiteral("Orvaldi"));
         QCOMPARE(form->palette().color(QPalette::Window), kWindow);
-        QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(form->font().family(), orvaldi::WindowFontFamily());
         QCOMPARE(form->font().pixelSize(), 11);
+        // The face is there by the name asked for: nothing is substituted.
+        QCOMPARE(QFontInfo(form->font()).family(), orvaldi::WindowFontFamily());
+        // Controls start in the window font; Qt's own windows keep theirs.
+        QCOMPARE(QApplication::font().family(), orvaldi::WindowFontFamily());
+        QCOMPARE(QApplication::font().pixelSize(), 11);
+        form->PopupMenu1->ensurePolished(); // where class fonts take hold
+        QCOMPARE(form->PopupMenu1->font(), qtDefaultFont);
+        QCOMPARE(QApplication::font("QDialog"), qtDefaultFont);
+        QCOMPARE(QApplication::font("QTipLabel"), qtDefaultFont);
         QVERIFY(form->toolTip().isEmpty());
         // Every size of the dragon, the same pixels as the installed icon files.
         const QIcon icon = form->windowIcon();
@@ -211,20 +225,26 @@ private slots:
         QVERIFY(w);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
         QCOMPARE(w->pos(), place);
-        if (size == kSizedToCaption)
-            QCOMPARE(w->size(), w->sizeHint());
-        else
-            QCOMPARE(w->size(), size);
         QCOMPARE(!w->isHidden(), visible);
+        if (size == kSizedToCaption) {
+            // Sized to the caption once shown: with every panel open, and
+            // the store made visible.
+            form->PanelState = 4;
+            form->ApplyWindowRegion();
+            w->show();
+            QCOMPARE(w->size(), w->sizeHint());
+        } else {
+            QCOMPARE(w->size(), size);
+        }
         if (name != QLatin1String("Edit1")) // its text is the first name by now
             QCOMPARE(textOf(w), text);
         QCOMPARE(w->toolTip(), hint);
         if (font == QLatin1String("window") || font == QLatin1String("gold")) {
-            QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(w->font().family(), orvaldi::WindowFontFamily());
             QCOMPARE(w->font().pixelSize(), 11);
             QCOMPARE(w->font().bold(), font == QLatin1String("gold"));
         } else if (font == QLatin1String("link")) {
-            QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(w->font().family(), orvaldi::WindowFontFamily());
             QCOMPARE(w->font().pixelSize(), 12);
             QVERIFY(w->font().bold() && w->font().underline());
         }
@@ -234,6 +254,28 @@ private slots:
             QVERIFY2(isBound(w, event.toLatin1().constData()), qPrintable(event));
         QCOMPARE(w->focusPolicy() == Qt::TabFocus || w->focusPolicy() == Qt::StrongFocus
                      || w->focusPolicy() == Qt::WheelFocus, false);
+    }
+
+    // Labels of closed panels are not measured at start: measuring shapes
+    // their captions on the way to the first paint. They are sized when
+    // their panel opens, and follow their caption from then on.
+    void closedPanelLabelsAreSizedWhenShown()
+    {
+        QCOMPARE(form->Label4->size(), QSize(38, 13));
+        QCOMPARE(form->Label5->size(), QSize(30, 13));
+        QCOMPARE(form->Label7->size(), QSize(128, 104));
+        form->Label4->SetCaption(QStringLiteral("posta elettronica:"));
+        QCOMPARE(form->Label4->size(), QSize(38, 13));
+        form->SpeedButton3Click();
+        QCOMPARE(form->Label4->size(), form->Label4->sizeHint());
+        QVERIFY(form->Label4->width() > 38);
+        QCOMPARE(form->Label5->size(), form->Label5->sizeHint());
+        form->Label4->SetCaption(QStringLiteral("e-mail:"));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->Label4->SetCaption(QStringLiteral("posta:"));
+        QCOMPARE(form->Label4->size(), form->Label4->sizeHint());
+        QCOMPARE(form->Label7->size(), QSize(128, 104));
     }
 
     void creationOrderIsStackingOrder()
@@ -353,7 +395,8 @@ private slots:
     void timersAndComponents()
     {
         QCOMPARE(form->Timer1->interval(), 100);
-        QVERIFY(form->Timer1->isActive());
+        QVERIFY(form->Timer1->isSingleShot());
+        QVERIFY(!form->Timer1->isActive()); // until the window is shown
         QVERIFY(isBound(form->Timer1, "timeout"));
         QCOMPARE(form->Timer2->interval(), 100);
         QVERIFY(!form->Timer2->isActive());

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 
 #include "box_watcher.h"
+#include "main_form.h"
 #include "wave.h"
 
 #include <QFile>
@@ -13,6 +14,10 @@
 #include <future>
 #include <mutex>
 #include <thread>
+
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#endif
 
 using namespace std::chrono_literals;
 
@@ -144,6 +149,31 @@ class TestWave : public QObject {
     }
 
 private slots:
+#ifdef Q_OS_LINUX
+    // Runs first, before any test plays. The window is built and its wave
+    // component set up without the sound library; asking for a device
+    // loads it.
+    void soundLibraryLoadsWithTheFirstSound()
+    {
+        const auto loaded = [] {
+            void *library = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+            if (library)
+                dlclose(library);
+            return library != nullptr;
+        };
+        TWave::SetOutput(nullptr);
+        {
+            TForm1 form;
+            QVERIFY(form.Wave1);
+        }
+        QVERIFY(!loaded());
+        auto output = CreateWaveOutput();
+        QVERIFY(!loaded());
+        output->HasDevice();
+        QVERIFY(loaded());
+    }
+#endif
+
     void init()
     {
         device = std::make_shared<Device>();

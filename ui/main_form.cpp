@@ -93,10 +93,11 @@ void TForm1::ShowFirstName()
 void TForm1::SpeedButton4Click()
 {
     Edit1->SetText(FromAnsi(orvaldi::ComposeName(NameStyle, *tables_, *random_)));
-    Memo1->Clear();
     const long long count = parseCount(volte1->Caption());
     if (count > 0)
-        Memo1->SetText(FromAnsi(orvaldi::ComposeListText(NameStyle, count, *tables_, *random_)));
+        Memo1->SetLines(FromAnsiLines(orvaldi::ComposeListText(NameStyle, count, *tables_, *random_)));
+    else
+        Memo1->Clear();
     Edit1->SetHint(Edit1->Text());
 }
 

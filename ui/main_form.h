@@ -186,6 +186,8 @@ public:
     void Chiudi1Click();
     void FormActivate();
     void FormDeactivate();
+    // The grey bar set from whether the window is active, once, shortly
+    // after the window is shown.
     void Timer1Timer();
 
     // List output and contact links (main_form_output.cpp).
@@ -198,6 +200,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void chooseStyle(const QAction *item, std::uint16_t style);

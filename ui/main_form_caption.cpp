@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
 
 QString TForm1::HelpText()
 {
@@ -139,6 +140,15 @@ void TForm1::FormActivate() { barra->hide(); }
 void TForm1::FormDeactivate() { barra->show(); }
 
 void TForm1::Timer1Timer() { barra->setVisible(!isActiveWindow()); }
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    // A window the window manager leaves inactive gets no activation event:
+    // one look a little after the show, when an activation would have come,
+    // greys the bar then. Looking at once would flash it grey at every start.
+    Timer1->start();
+    QWidget::showEvent(event);
+}
 
 void TForm1::changeEvent(QEvent *event)
 {

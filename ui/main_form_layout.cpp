@@ -19,6 +19,7 @@
 #include "pictures.h"
 #include "save_dialog.h"
 #include "wave.h"
+#include "window_font.h"
 
 #include <QIcon>
 #include <QTimer>
@@ -28,17 +29,6 @@ namespace {
 const QColor kWindowColor(142, 83, 30);
 const QColor kGold(254, 187, 75);
 const QColor kLinkGreen(0, 202, 0);
-
-QFont makeWindowFont()
-{
-    // Where the classic face is missing, a metric twin of Arial keeps captions
-    // the width the layout was made for; the usual default is wider.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
 
 template <class T>
 T *place(QWidget *parent, const char *name, int left, int top, int width, int height)
@@ -60,7 +50,8 @@ void TForm1::setUpWindow()
     pal.setColor(QPalette::Window, kWindowColor);
     setPalette(pal);
     setAutoFillBackground(true);
-    windowFont_ = makeWindowFont();
+    windowFont_ = orvaldi::MakeWindowFont();
+    orvaldi::UseAsDefaultFont(windowFont_);
     setFont(windowFont_);
 
     // Ready pixels, as decoding PNG files cost more than all other pictures.
@@ -366,11 +357,13 @@ void TForm1::createComponents()
     Chiudi1 = item(PopupMenu2, "Chiudi1", QStringLiteral("Chiudi\tAlt+F4"), &TForm1::Chiudi1Click);
     PopupMenu2->setDefaultAction(Chiudi1);
 
+    // One look at activation after each show (see showEvent); from then on
+    // window events move the grey bar and nothing polls.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
+    Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, [this] { orvaldi::RunHandler([&] { Timer1Timer(); }); });
-    Timer1->start();
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);

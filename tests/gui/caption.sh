@@ -66,6 +66,14 @@ wait_until 20 "blue bar on the active window" bar_is blue
 cp "$GUI_SHOT" "$shots/caption-active.png"
 gui_stop "$other_pid"
 
+# A modal box of ours takes the activation: grey while it is up, blue after.
+xdotool mousemove $((wx + 255)) $((wy + 16)) click 1
+wait_until 20 "grey bar under the help box" bar_is grey
+cp "$GUI_SHOT" "$shots/caption-help-box.png"
+xdotool key Return
+wait_until 20 "blue bar after the help box" bar_is blue
+cp "$GUI_SHOT" "$shots/caption-after-help.png"
+
 # --- Minimise by the caption button, restore from the window system.
 xdotool mousemove $((wx + 150)) $((wy + 110)) click 1   # Nome Random
 xdotool mousemove $((wx + 285)) $((wy + 140)) click 1   # lower panel

@@ -20,6 +20,8 @@ for f in ./usr/bin/orvaldi ./usr/share/man/man1/orvaldi.1.gz ./usr/share/applica
          ./usr/share/metainfo/test.orvaldi.Orvaldi.metainfo.xml "${nomi_files[@]}"; do
   grep -qxF "$f" "$work/files" || fail "$f is not installed"
 done
+# Printing support is a module the program loads from its own folder.
+grep -qE '^\./usr/lib/([^/]+/)?orvaldi/orvaldi-printer\.so$' "$work/files" || fail "the printing module is not installed"
 for size in 16 32 48 64 128 256; do
   icon="$work/stage/usr/share/icons/hicolor/${size}x${size}/apps/test.orvaldi.Orvaldi.png"
   [[ -f $icon ]] || fail "no ${size}px icon"

@@ -3,7 +3,16 @@
 
 #include "timage.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kBandPixels = 16384;
+
+} // namespace
 
 TImage::TImage(QWidget *parent) : TGraphicControl(parent) {}
 
@@ -22,10 +31,25 @@ void TImage::SetAutoSize(bool on)
         resize(picture_.deviceIndependentSize().toSize());
 }
 
-void TImage::paintEvent(QPaintEvent *)
+void TImage::paintEvent(QPaintEvent *event)
 {
     if (picture_.isNull())
         return;
+    QRegion region = event->region();
+    // Pixels outside the window's shape never show: the skin is read and
+    // drawn only where its open panels are.
+    const QRegion shape = window()->mask();
+    if (!shape.isEmpty())
+        region &= shape.translated(-mapTo(window(), QPoint(0, 0)));
     QPainter p(this);
-    p.drawImage(0, 0, picture_);
+    const qreal scale = picture_.devicePixelRatio();
+    for (const QRect &r : region) {
+        // In bands small enough to be drawn here: Qt hands a larger area to
+        // a pool of threads, whose start costs more than the drawing.
+        const int band = std::max(1, kBandPixels / r.width());
+        for (int y = r.top(); y <= r.bottom(); y += band) {
+            const QRect part(r.left(), y, r.width(), std::min(band, r.bottom() + 1 - y));
+            p.drawImage(part, picture_, QRectF(QPointF(part.topLeft()) * scale, QSizeF(part.size()) * scale));
+        }
+    }
 }

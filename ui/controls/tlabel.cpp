@@ -69,8 +69,31 @@ QSize TLabel::sizeHint() const
 
 void TLabel::adjustToCaption()
 {
-    if (autoSize_)
-        resize(sizeHint());
+    // Measuring a caption shapes its text and may load a face: a label that
+    // is not on screen leaves that until it is shown.
+    sizePending_ = autoSize_;
+    if (sizePending_ && isVisible())
+        settleSize();
+}
+
+void TLabel::settleSize()
+{
+    sizePending_ = false;
+    resize(sizeHint());
+}
+
+void TLabel::setVisible(bool visible)
+{
+    if (visible && sizePending_)
+        settleSize();
+    TGraphicControl::setVisible(visible);
+}
+
+void TLabel::showEvent(QShowEvent *event)
+{
+    if (sizePending_)
+        settleSize();
+    TGraphicControl::showEvent(event);
 }
 
 void TLabel::paintEvent(QPaintEvent *)

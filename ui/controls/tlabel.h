@@ -10,6 +10,7 @@
 
 // A left-aligned caption that breaks lines only at line breaks in its text.
 // Transparent labels let the skin show through; opaque ones fill with Color.
+// An auto-size label takes its caption's size by the time it is shown.
 class TLabel : public TGraphicControl {
     Q_OBJECT
 public:
@@ -28,15 +29,19 @@ public:
     bool AutoSize() const { return autoSize_; }
 
     QSize sizeHint() const override;
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void adjustToCaption();
+    void settleSize();
 
     QString caption_;
     bool autoSize_ = true;
+    bool sizePending_ = false;
     bool transparent_ = false;
     QColor color_;
     QColor fontColor_ = Qt::black;

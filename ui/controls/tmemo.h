@@ -17,6 +17,8 @@ public:
     QString Text() const;
     // Replaces the whole content; text uses CR LF line ends.
     void SetText(const QString &text);
+    // The same from text whose lines end in LF alone, taken as it is.
+    void SetLines(const QString &text) { setPlainText(text); }
     void Clear() { clear(); }
     void SelectAll() { selectAll(); }
     // The selection, with CR LF line ends, as plain text on the clipboard;
