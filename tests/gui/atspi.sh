@@ -10,19 +10,13 @@ web=$3
 mail=$4
 mkdir -p "$shots"
 
-# A session bus of our own, which starts the accessibility bus on demand.
-if [[ -z ${ORVALDI_OWN_BUS:-} ]]; then
-  ORVALDI_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
 # No printer: printing ends in the error box whatever queues the machine has.
-export CUPS_SERVER=$XDG_RUNTIME_DIR/no-cups.sock
+export CUPS_SERVER=$GUI_TMP/no-cups.sock
 
-fake=$(mktemp -d)
-opened="$fake/opened"
+fake=$GUI_TMP/bin
+opened=$GUI_TMP/opened
+mkdir "$fake"
 cat >"$fake/xdg-open" <<SCRIPT
 #!/bin/sh
 printf '%s\n' "\$*" >>"$opened"
@@ -30,20 +24,16 @@ SCRIPT
 chmod +x "$fake/xdg-open"
 export PATH="$fake:$PATH"
 
-cleanup() {
-  [[ -n ${APP_PID:-} ]] && kill "$APP_PID" 2>/dev/null
-  [[ -n ${GUI_WM_PID:-} ]] && kill "$GUI_WM_PID" 2>/dev/null
-  rm -rf "$fake" "$XDG_RUNTIME_DIR" "${APP_HOME:-}" "${APP_HOME:-x}.log"
-}
-trap cleanup EXIT
-
 gui_start_wm
+# The session bus starts the accessibility bus on demand.
+gui_start_bus
 gui_start_app "$exe"
-xdotool windowactivate --sync "$APP_WIN"
+gui_activate "$APP_WIN"
 
-/usr/bin/python3 "$(dirname "$0")/atspi_client.py" "$APP_PID" "$APP_WIN" "$opened" "$web" "$mail" \
-  || fail "the accessibility client found faults"
+# The client waits on each effect itself, with deadlines of its own.
+gui_spawn /usr/bin/python3 "$(dirname "$0")/atspi_client.py" "$APP_PID" "$APP_WIN" "$opened" "$web" "$mail"
+gui_wait_end 180 "end of the accessibility client" "$GUI_PID"
+((GUI_EXIT == 0)) || fail "the accessibility client found faults"
 gui_wait_exit
 [[ $APP_EXIT -eq 0 ]] || fail "closing by the accessible action gave exit code $APP_EXIT"
-APP_PID=
 echo "atspi: ok"

@@ -40,6 +40,17 @@ def wait_for(what, check, deadline=10.0):
     return None
 
 
+def holds(check, duration=1.0):
+    """What must not happen is watched for a while: nothing tells when the
+    program is done with a request it ignores."""
+    end = time.time() + duration
+    while check():
+        if time.time() >= end:
+            return True
+        time.sleep(0.1)
+    return False
+
+
 def fresh(obj):
     # Read as a screen reader reads: through the client's cache, which only
     # the program's own events keep true.
@@ -239,8 +250,7 @@ def try_edit(obj):
             attempt()
         except GLib.Error:
             pass
-    time.sleep(0.3)
-    if text_of(obj) != before:
+    if not holds(lambda: text_of(obj) == before):
         fail("%r changed through an edit: %r -> %r" % (obj.name, before, text_of(obj)))
     s = states(obj)
     if s.contains(pyatspi.STATE_EDITABLE) or not s.contains(pyatspi.STATE_READ_ONLY):

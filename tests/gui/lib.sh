@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Helpers for real-window tests: a virtual X server of their own with openbox
-# managing the windows. Sourcing this gives the script a temporary folder ($GUI_TMP, also
-# its HOME and TMPDIR) and stops whatever the script started, by PID, when it
-# ends: normally, on a failure, or on TERM, INT or HUP. Nothing waits for a
-# fixed time: every wait is a poll with a deadline that names what did not
-# happen.
+# managing the windows, and a session bus for those that need one. Sourcing
+# this gives the script a temporary folder ($GUI_TMP, also its HOME,
+# XDG_RUNTIME_DIR and TMPDIR) and stops whatever the script started, by PID,
+# when it ends: normally, on a failure, or on TERM, INT or HUP. Nothing waits
+# for a fixed time: every wait is a poll with a deadline that names what did
+# not happen.
 
 set -euo pipefail
 
@@ -21,6 +22,8 @@ for dir in "${GUI_TMP%/*}"/orvaldi-gui.*; do
 done
 GUI_PIDS=()     # started by gui_spawn, stopped in reverse order at the end
 GUI_LOGS=()     # files whose tails a failure prints
+GUI_LOGS_SHOWN=
+GUI_ON_EXIT=()  # commands run at the end, last first, before the processes are stopped
 GUI_DESK='#204080'
 exec {GUI_ERR}>&2  # the script's own stderr, for messages from inside polls
 
@@ -29,6 +32,9 @@ gui_cleanup() {
   trap - EXIT
   trap '' TERM INT HUP
   set +e
+  # A command that failed outside fail, or a kill, still shows the logs.
+  ((status == 0)) || gui_show_logs
+  for ((i = ${#GUI_ON_EXIT[@]} - 1; i >= 0; i--)); do eval "${GUI_ON_EXIT[i]}"; done
   for ((i = ${#GUI_PIDS[@]} - 1; i >= 0; i--)); do gui_stop "${GUI_PIDS[i]}"; done
   rm -rf "$GUI_TMP"
   exit "$status"
@@ -46,11 +52,17 @@ unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 # fail MESSAGE: ends the script, printing MESSAGE and the tails of GUI_LOGS.
 fail() {
   echo "FAIL: $*" >&"$GUI_ERR"
+  gui_show_logs
+  exit 1
+}
+gui_show_logs() {
   local log
+  [[ -z $GUI_LOGS_SHOWN ]] || return 0
+  GUI_LOGS_SHOWN=1
   for log in "${GUI_LOGS[@]}"; do
     [[ -s $log ]] && { echo "--- ${log##*/}:"; tail -n 40 "$log"; } >&"$GUI_ERR"
   done
-  exit 1
+  return 0
 }
 
 # gui_now_ms: prints the time in milliseconds, for deadlines.
@@ -154,6 +166,45 @@ gui_wm_ready() {
   wmctrl -m
 }
 
+# gui_start_bus: starts a private session bus, its socket in $GUI_TMP; sets DBUS_SESSION_BUS_ADDRESS.
+gui_start_bus() {
+  GUI_LOGS+=("$GUI_TMP/bus.log")
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$GUI_TMP/bus
+  gui_spawn dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$GUI_TMP/bus.log" 2>&1
+  GUI_BUS_PID=$GUI_PID
+  GUI_ON_EXIT+=(gui_stop_bus)
+  wait_until 20 "session bus" gui_bus_ready
+}
+gui_bus_ready() {
+  gui_alive "$GUI_BUS_PID" || { echo "dbus-daemon ended" >&2; return 1; }
+  gui_bus_call Peer.Ping
+}
+gui_bus_call() { # METHOD [ARG...]: a call to the bus itself
+  local method=$1
+  shift
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / "org.freedesktop.DBus.$method" "$@"
+}
+
+# gui_stop_bus: stops what was started after the bus (its clients, maybe),
+# then the bus and what it started on demand. Those services are none of ours
+# (the bus lets them go at start) and end once it has gone, so it is asked
+# for their PIDs first, and they are awaited.
+gui_stop_bus() {
+  local name pid others=() i
+  gui_alive "$GUI_BUS_PID" || return 0
+  while [[ ${GUI_PIDS[-1]} != "$GUI_BUS_PID" ]]; do gui_stop "${GUI_PIDS[-1]}"; done
+  for name in $(gui_bus_call ListNames 2>/dev/null | sed -n 's/^ *string "\(:.*\)"$/\1/p'); do
+    pid=$(gui_bus_call GetConnectionUnixProcessID "string:$name" 2>/dev/null | awk '/uint32/ {print $2}')
+    [[ -n $pid && " ${GUI_PIDS[*]} $$ " != *" $pid "* ]] && others+=("$pid")
+  done
+  gui_stop "$GUI_BUS_PID"
+  for pid in "${others[@]}"; do
+    for ((i = 0; i < 100; i++)); do gui_alive "$pid" || break; sleep 0.1; done
+    gui_alive "$pid" && { echo "a service of the bus outlived it: $(tr '\0' ' ' <"/proc/$pid/cmdline")" >&"$GUI_ERR"; kill -KILL "$pid"; }
+  done
+  return 0
+}
+
 # gui_window_of PID NAME: prints the first visible window of PID whose title matches NAME.
 gui_window_of() {
   local w
@@ -184,10 +235,16 @@ gui_app_window() {
 
 # gui_wait_exit: waits for the program to end; sets APP_EXIT to its exit code.
 gui_wait_exit() {
-  wait_until 20 "end of the program" not gui_alive "$APP_PID"
-  APP_EXIT=0
-  wait "$APP_PID" || APP_EXIT=$?
-  gui_forget "$APP_PID"
+  gui_wait_end 20 "end of the program" "$APP_PID"
+  APP_EXIT=$GUI_EXIT
+}
+
+# gui_wait_end SECONDS WHAT PID: waits for a process that gui_spawn started to end; sets GUI_EXIT to its exit code.
+gui_wait_end() {
+  wait_until "$1" "$2" not gui_alive "$3"
+  GUI_EXIT=0
+  wait "$3" || GUI_EXIT=$?
+  gui_forget "$3"
 }
 
 # gui_active WIN: succeeds when WIN is the active window.
