@@ -134,11 +134,13 @@ gui_forget() {
 
 # gui_start_x: starts a virtual X server of the script's own, 1280x1024; sets DISPLAY.
 # The server picks a display that no other server holds and says which, so
-# servers started beside it cannot race for a number.
+# servers started beside it cannot race for a number. -noreset: without it the
+# server resets when the readiness probe, its only client, disconnects, and a
+# client connecting during that reset is refused.
 gui_start_x() {
   unset XAUTHORITY
   GUI_LOGS+=("$GUI_TMP/xvfb.log")
-  gui_spawn env -u DISPLAY Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+  gui_spawn env -u DISPLAY Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp \
     3>"$GUI_TMP/display" 2>"$GUI_TMP/xvfb.log"
   GUI_X_PID=$GUI_PID
   wait_until 30 "X server" gui_x_ready
