@@ -14,6 +14,14 @@
 namespace orvaldi::accessible {
 namespace {
 
+QAccessible::State readOnlyText(QAccessible::State s)
+{
+    s.readOnly = true;
+    s.editable = false;
+    s.selectableText = true;
+    return s;
+}
+
 // The name field and the list are read-only: they offer their text, the
 // caret and the selection, and no editing at all (no EditableText), as a
 // screen reader would otherwise change the name and the list through it.
@@ -30,14 +38,7 @@ public:
             return {};
         return QAccessibleWidget::text(t);
     }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        s.editable = false;
-        s.selectableText = true;
-        return s;
-    }
+    QAccessible::State state() const override { return readOnlyText(QAccessibleWidget::state()); }
     void *interface_cast(QAccessible::InterfaceType t) override
     {
         if (t == QAccessible::TextInterface)
@@ -108,11 +109,8 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        s.editable = false;
+        QAccessible::State s = readOnlyText(QAccessibleWidget::state());
         s.multiLine = true;
-        s.selectableText = true;
         return s;
     }
     void *interface_cast(QAccessible::InterfaceType t) override
