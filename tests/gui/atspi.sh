@@ -14,15 +14,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # No printer: printing ends in the error box whatever queues the machine has.
 export CUPS_SERVER=$GUI_TMP/no-cups.sock
 
-fake=$GUI_TMP/bin
-opened=$GUI_TMP/opened
-mkdir "$fake"
-cat >"$fake/xdg-open" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$*" >>"$opened"
-SCRIPT
-chmod +x "$fake/xdg-open"
-export PATH="$fake:$PATH"
+gui_fake_opener
 
 gui_start_wm
 # The session bus starts the accessibility bus on demand.
@@ -31,7 +23,7 @@ gui_start_app "$exe"
 gui_activate "$APP_WIN"
 
 # The client waits on each effect itself, with deadlines of its own.
-gui_spawn /usr/bin/python3 "$(dirname "$0")/atspi_client.py" "$APP_PID" "$APP_WIN" "$opened" "$web" "$mail"
+gui_spawn /usr/bin/python3 "$(dirname "$0")/atspi_client.py" "$APP_PID" "$APP_WIN" "$GUI_OPENED" "$web" "$mail"
 gui_wait_end 180 "end of the accessibility client" "$GUI_PID"
 ((GUI_EXIT == 0)) || fail "the accessibility client found faults"
 gui_wait_exit

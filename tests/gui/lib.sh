@@ -132,6 +132,21 @@ gui_forget() {
   GUI_PIDS=("${keep[@]}")
 }
 
+# gui_fake_opener: puts a stand-in xdg-open first on PATH that notes each
+# call's arguments, one line a call, in $GUI_OPENED (created empty), so links
+# are checked without opening a browser or a mail program.
+gui_fake_opener() {
+  GUI_OPENED=$GUI_TMP/opened
+  mkdir -p "$GUI_TMP/bin"
+  : >"$GUI_OPENED"
+  cat >"$GUI_TMP/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$*" >>"$GUI_OPENED"
+SCRIPT
+  chmod +x "$GUI_TMP/bin/xdg-open"
+  export PATH="$GUI_TMP/bin:$PATH"
+}
+
 # gui_start_x: starts a virtual X server of the script's own, 1280x1024; sets DISPLAY.
 # The server picks a display that no other server holds and says which, so
 # servers started beside it cannot race for a number. -noreset: without it the

@@ -10,16 +10,7 @@ web=$3
 mail=$4
 mkdir -p "$shots"
 
-fake=$GUI_TMP/bin
-opened=$GUI_TMP/opened
-mkdir "$fake"
-touch "$opened"
-cat >"$fake/xdg-open" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$*" >>"$opened"
-SCRIPT
-chmod +x "$fake/xdg-open"
-export PATH="$fake:$PATH"
+gui_fake_opener
 
 gui_start_wm
 gui_start_app "$exe"
@@ -39,7 +30,7 @@ list_empty() { # no text on the list's sheet
   darkest=$(gui_darkest "$GUI_SHOT" $((X + 50)) $((Y + 252)) 170 110)
   ((darkest > 200)) || { echo "darkest red $darkest" >&2; return 1; }
 }
-opened_lines() { (($(wc -l <"$opened") == $1)) || { echo "$(wc -l <"$opened") calls" >&2; return 1; }; }
+opened_lines() { (($(wc -l <"$GUI_OPENED") == $1)) || { echo "$(wc -l <"$GUI_OPENED") calls" >&2; return 1; }; }
 
 click 190 93     # Nome Random
 click 285 140    # lower panel
@@ -74,7 +65,7 @@ click 470 126    # mail link
 wait_until 20 "call to the opener for the mail link" opened_lines 1
 click 480 151    # web link
 wait_until 20 "call to the opener for the web link" opened_lines 2
-mapfile -t got <"$opened"
+mapfile -t got <"$GUI_OPENED"
 [[ ${#got[@]} -eq 2 ]] || fail "opener called ${#got[@]} times: ${got[*]}"
 [[ ${got[0]} == "$mail" ]] || fail "mail link opened '${got[0]}', not '$mail'"
 [[ ${got[1]} == "$web" ]] || fail "web link opened '${got[1]}', not '$web'"
