@@ -105,8 +105,7 @@ void TForm1::SpeedButton4Click()
 
 void TForm1::SpeedButton5Click()
 {
-    const QPoint below(Bevel1->x(), Bevel1->y() + Bevel1->height());
-    const QPoint at = wayland_ ? wayland_->ScreenPoint(below) : pos() + below;
+    const QPoint at = screenPoint(QPoint(Bevel1->x(), Bevel1->y() + Bevel1->height()));
     PopupMenu1->Popup(at.x(), at.y());
 }
 

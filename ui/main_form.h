@@ -206,6 +206,8 @@ private:
     void chooseStyle(const QAction *item, std::uint16_t style);
     void pressCaptionButton(TImage *button, const TImage *pressed);
     void releaseCaptionButton(TImage *button);
+    // Where a point of the form is on screen, for placing the menus.
+    QPoint screenPoint(QPoint formPoint) const;
     void ApplicationMinimize();
     void ApplicationTerminate();
     void toggleAllPanels(bool showCredits);

@@ -118,9 +118,13 @@ void TForm1::iconsa4MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 
 void TForm1::IconaClick()
 {
-    const QPoint below(5, Icona->height() + 8);
-    const QPoint at = wayland_ ? wayland_->ScreenPoint(below) : pos() + below;
+    const QPoint at = screenPoint(QPoint(5, Icona->height() + 8));
     PopupMenu2->PopupFrom(Icona, at.x(), at.y());
+}
+
+QPoint TForm1::screenPoint(QPoint formPoint) const
+{
+    return wayland_ ? wayland_->ScreenPoint(formPoint) : pos() + formPoint;
 }
 
 void TForm1::IconaDblClick()
