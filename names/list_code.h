@@ -4,6 +4,7 @@
 #pragma once
 
 #include "name_tables.h"
+#include "style.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,11 +19,15 @@ std::uint32_t TablesVersion(const NameTables &tables);
 
 // What a list code holds: enough to draw the very same list again.
 struct ListRecipe {
-    std::uint16_t style = 1;
+    std::uint16_t style = 1; // a built-in style, or kOwnStyle for a style file's
     std::uint64_t count = 0;
     std::uint64_t seed = 0;
     bool distinct = false;
     std::uint32_t tablesVersion = 0;
+    // Codes without these read and write as they always did.
+    std::uint32_t styleFingerprint = 0; // the style file's, when style is kOwnStyle
+    std::uint32_t variant = 0;          // 0 output, k the style's variant k - 1
+    StyleFilters filters;               // beyond the style's own
 };
 
 // Crockford base 32 in groups of five, e.g. "1A2B3-C4D5E-...": the fields,

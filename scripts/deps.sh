@@ -16,6 +16,7 @@ ORVALDI_TEST_PACKAGES=(
   weston qt6-wayland wl-clipboard
   desktop-file-utils appstream dpkg-dev lintian groff-base
   dbus at-spi2-core python3-pyatspi
+  doctest-dev clang-14 libclang-rt-14-dev
 )
 
 orvaldi_install() {

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+// The style engine: a style is named lists of weighted entries, an entry is
+// text and references to other lists (inline choices are lists without a
+// name), and a name is drawn from a start list. The ten built-in styles are
+// styles of this kind made from the name tables; a game master's own styles
+// come from style files. This header is the whole contract.
+#pragma once
+
+#include "random_source.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvaldi {
+
+// Probabilities are exact fractions of these: a list's weights are scaled to
+// integers, and a name's weight is a product of them.
+using Mass = unsigned __int128;
+
+// The value of a selected style that comes from a style file (built-in
+// styles are 1..9 and 99).
+inline constexpr std::uint16_t kOwnStyle = 100;
+std::string MassText(Mass m);
+
+// The limits a style file must keep; the manual page states them.
+namespace limits {
+inline constexpr std::size_t kFileBytes = 1 << 20;
+inline constexpr std::size_t kLineChars = 10000;
+inline constexpr std::size_t kLists = 10000;        // named lists and inline choices
+inline constexpr std::size_t kEntries = 100000;     // entries and inline options
+inline constexpr std::size_t kBraceDepth = 8;       // { } inside { }
+inline constexpr std::size_t kChainDepth = 32;      // lists inside lists, from output down
+inline constexpr std::size_t kNameChars = 1000;     // the longest name a style may make
+inline constexpr std::size_t kRangeOptions = 10000; // {a-b}: b - a + 1
+inline constexpr std::uint64_t kRangeTop = 1000000;
+inline constexpr int kWeightPlaces = 4;             // decimals of a weight
+inline constexpr std::uint64_t kWeightTop = 1000000;
+inline constexpr std::size_t kVariants = 16;
+inline constexpr std::size_t kExclusions = 100;
+inline constexpr std::size_t kExclusionChars = 50;
+// Exact figures and lists without repeats walk every derivation: at most this
+// many, checked before the walk starts.
+inline constexpr std::uint64_t kDerivations = 2000000;
+// A filtered draw that finds nothing in this many tries gives up.
+inline constexpr int kFilterTries = 1000000;
+} // namespace limits
+
+// One problem of a style file; line and column count from 1, the column in
+// characters. Message and hint are Italian, UTF-8.
+struct StyleProblem {
+    std::string file;
+    int line = 0;
+    int column = 0;
+    std::string message;
+    std::string hint;
+};
+// "file:line:column: errore: message (hint)"
+std::string FormatProblem(const StyleProblem &problem);
+
+enum class Capitals { None, First, Words };
+
+// Filters a name must pass: its length in characters, and texts that must
+// not appear anywhere in it, compared without case and accents.
+struct StyleFilters {
+    std::size_t minLength = 0;
+    std::size_t maxLength = std::numeric_limits<std::size_t>::max();
+    std::vector<std::string> excluded; // Windows-1252
+    bool empty() const { return minLength == 0 && maxLength == std::numeric_limits<std::size_t>::max() && excluded.empty(); }
+    // Both sets of filters at once.
+    StyleFilters operator&(const StyleFilters &other) const;
+    bool accepts(std::string_view name) const;
+};
+
+// The text a filter compares: lower case, accents off ("Æ" -> "ae").
+std::string FoldForFilter(std::string_view cp1252);
+// Capitals on a Windows-1252 name, in place.
+void ApplyCapitals(Capitals capitals, char *begin, char *end);
+
+class Style {
+public:
+    struct Variant {
+        std::string label; // UTF-8, as written
+        std::uint32_t list = 0;
+    };
+    struct Piece {
+        std::uint32_t offset = 0, length = 0; // text in the pool
+        std::uint32_t list = kNoList;         // or a list drawn from
+    };
+    struct Entry {
+        std::uint32_t firstPiece = 0, pieceCount = 0;
+        // An entry of plain text is copied at once.
+        bool plain = false;
+        std::uint32_t offset = 0, length = 0;
+        std::uint64_t weight = 1;
+    };
+    struct List {
+        std::string name; // empty for an inline choice
+        std::uint32_t firstEntry = 0, entryCount = 0;
+        bool uniform = true;       // every weight equal: slot int(r * n)
+        std::uint32_t firstCumulative = 0;
+        double total = 0;          // sum of weights, exact in a double
+        int line = 0, column = 0;  // where it is defined
+    };
+    static constexpr std::uint32_t kNoList = 0xFFFFFFFFu;
+
+    // 1..9 and 99; throws std::invalid_argument for another number.
+    static std::shared_ptr<const Style> Builtin(std::uint16_t number);
+
+    const std::string &name() const { return name_; } // UTF-8
+    std::uint32_t fingerprint() const { return fingerprint_; }
+    std::uint32_t output() const { return output_; }
+    const std::vector<Variant> &variants() const { return variants_; }
+    Capitals capitals() const { return capitals_; }
+    const StyleFilters &filters() const { return filters_; }
+    std::uint16_t builtinNumber() const { return builtin_; } // 0 for a file's
+
+    const std::vector<List> &lists() const { return lists_; }
+    const std::vector<Entry> &entries() const { return entries_; }
+    const std::vector<Piece> &pieces() const { return pieces_; }
+    std::string_view text(std::uint32_t offset, std::uint32_t length) const { return std::string_view(pool_).substr(offset, length); }
+
+    // Longest and shortest name a list can make (before filters).
+    std::size_t maxLength(std::uint32_t list) const;
+    std::size_t minLength(std::uint32_t list) const;
+
+    template <class Random>
+    char *write(std::uint32_t list, char *out, Random &random) const
+    {
+        const List &l = lists_[list];
+        std::uint32_t e = l.firstEntry;
+        if (l.entryCount > 1) {
+            const double r = random.next();
+            e += l.uniform ? slot(r, l.entryCount) : weighted(l, r);
+        }
+        const Entry &entry = entries_[e];
+        if (entry.plain) {
+            std::memcpy(out, pool_.data() + entry.offset, entry.length);
+            return out + entry.length;
+        }
+        for (std::uint32_t p = entry.firstPiece; p < entry.firstPiece + entry.pieceCount; ++p) {
+            const Piece &piece = pieces_[p];
+            if (piece.list == kNoList) {
+                std::memcpy(out, pool_.data() + piece.offset, piece.length);
+                out += piece.length;
+            } else {
+                out = write(piece.list, out, random);
+            }
+        }
+        return out;
+    }
+
+    // Slot int(r * n), kept inside the list if a source breaks its [0, 1).
+    static std::uint32_t slot(double r, std::uint32_t n)
+    {
+        const double scaled = r * static_cast<double>(n);
+        if (scaled >= static_cast<double>(n))
+            return n - 1;
+        return scaled > 0 ? static_cast<std::uint32_t>(scaled) : 0;
+    }
+
+private:
+    friend class StyleBuilder;
+    std::uint32_t weighted(const List &l, double r) const;
+
+    std::string name_;
+    std::uint32_t fingerprint_ = 0;
+    std::uint32_t output_ = 0;
+    std::uint16_t builtin_ = 0;
+    std::vector<Variant> variants_;
+    Capitals capitals_ = Capitals::None;
+    StyleFilters filters_;
+    std::vector<List> lists_;
+    std::vector<Entry> entries_;
+    std::vector<Piece> pieces_;
+    std::vector<double> cumulative_;
+    std::string pool_; // every text, Windows-1252
+    std::vector<std::uint32_t> maxLength_, minLength_;
+};
+
+// A style file read: a style, or every problem found.
+struct StyleLoad {
+    std::shared_ptr<const Style> style;
+    std::vector<StyleProblem> problems;
+};
+// bytes: the file's content (UTF-8). file: the name problems carry.
+// defaultName: the style's name when the file gives none (e.g. its stem).
+StyleLoad ParseStyle(std::string_view bytes, const std::string &file, const std::string &defaultName);
+// Reads the file (at most limits::kFileBytes) and parses it; the default
+// name is the file's name without folder and extension.
+StyleLoad LoadStyleFile(const std::string &path);
+
+// A style ready to draw from: its start list (output or a variant), with the
+// style's capitals and its filters plus any given here.
+class NameMaker {
+public:
+    // A built-in style by number; throws std::invalid_argument.
+    explicit NameMaker(std::uint16_t builtin);
+    // variant: an index into style->variants(), or kOutput.
+    static constexpr std::size_t kOutput = static_cast<std::size_t>(-1);
+    NameMaker(std::shared_ptr<const Style> style, std::size_t variant = kOutput, const StyleFilters &extra = {});
+
+    const Style &style() const { return *style_; }
+    std::size_t variant() const { return variant_; }
+    std::uint32_t start() const { return start_; }
+    const StyleFilters &filters() const { return filters_; }
+    bool filtered() const { return !filters_.empty(); }
+    Capitals capitals() const { return style_->capitals(); }
+    // The room write() needs.
+    std::size_t maxLength() const { return maxLength_; }
+
+    // One name into out. A filtered style draws again until a name passes
+    // and throws std::runtime_error after limits::kFilterTries misses.
+    template <class Random>
+    char *write(char *out, Random &random) const
+    {
+        if (plain_)
+            return style_->write(start_, out, random);
+        for (int tries = 0; tries < limits::kFilterTries; ++tries) {
+            char *end = style_->write(start_, out, random);
+            ApplyCapitals(style_->capitals(), out, end);
+            if (filters_.accepts(std::string_view(out, static_cast<std::size_t>(end - out))))
+                return end;
+        }
+        throw std::runtime_error(filterGaveUp());
+    }
+    std::string compose(RandomSource &random) const;
+
+private:
+    static std::string filterGaveUp();
+    std::shared_ptr<const Style> style_;
+    std::size_t variant_ = kOutput;
+    std::uint32_t start_ = 0;
+    StyleFilters filters_;
+    bool plain_ = true;
+    std::size_t maxLength_ = 0;
+};
+
+// Every different text a maker can give, with its exact weight: a text's
+// chance in one draw is weight / total. Texts are sorted by bytes.
+struct StyleOutcomes {
+    std::vector<std::string> texts;
+    std::vector<Mass> weights;
+    Mass total = 0;
+    std::size_t size() const { return texts.size(); }
+};
+
+// What can be said without walking the derivations.
+struct StyleBounds {
+    Mass derivations = 0;       // ways to draw a name, before filters
+    bool derivationsOverflow = false; // more than a Mass holds
+    double topDerivation = 0;   // chance of the likeliest way: the likeliest text has at least this
+    std::size_t minLength = 0, maxLength = 0;
+    // Exact figures and lists without repeats are within the budget.
+    bool enumerable = false;
+};
+StyleBounds BoundStyle(const NameMaker &maker);
+
+// Throws std::length_error when BoundStyle says it is not enumerable.
+StyleOutcomes EnumerateOutcomes(const NameMaker &maker);
+
+} // namespace orvaldi
