@@ -4,7 +4,7 @@
 // The name core's generator and list machinery, and orvaldi-nomi run in
 // process. Plain C++, so the same program runs natively and under Wine.
 
-#include "check.h"
+#include <doctest/doctest.h>
 
 #include "distinct_draw.h"
 #include "list_code.h"
@@ -119,7 +119,8 @@ TEST_CASE("generator matches the published xoshiro256** and SplitMix64 sequences
     // The 53-bit conversion: top bits only, never 1.
     auto top = Xoshiro256::fromState(1, 0x38e38e38e38e38e4ULL, 3, 4);
     const double r = top.nextDouble();
-    CHECK(r >= 0.0 && r < 1.0);
+    CHECK(r >= 0.0);
+    CHECK(r < 1.0);
 }
 
 TEST_CASE("a seed gives the same list everywhere (golden lists)")
@@ -153,12 +154,12 @@ TEST_CASE("every style's names split into its own tables; word and number agree"
         const Result byWord = run({"-s", word, "-n", "1500", "-e", "99"});
         const Result byNumber = run({"--stile=" + std::to_string(style), "--numero=1500", "--seme=99"});
         CHECK_EQ(byWord.code, 0);
-        CHECK_MSG(byWord.out == byNumber.out, word);
+        CHECK_MESSAGE(byWord.out == byNumber.out, word);
         const auto names = lines(byWord.out);
         CHECK_EQ(names.size(), std::size_t(1500));
         for (const std::string &name : names)
             if (!decomposes(name, pieces)) {
-                CHECK_MSG(false, std::string(word) + " made " + name);
+                FAIL_CHECK(word << " made " << name);
                 break;
             }
         // Windows-1252 output is the same names, byte for byte the tables'.
@@ -211,7 +212,9 @@ TEST_CASE("a list code rebuilds its list; codes of other tables and mistyped cod
         loose.erase(std::remove(loose.begin(), loose.end(), '-'), loose.end());
         std::transform(loose.begin(), loose.end(), loose.begin(), [](char c) { return c == '0' ? 'o' : char(std::tolower(c)); });
         const auto again = DecodeListCode(loose);
-        CHECK(again && again->seed == recipe->seed && again->count == recipe->count);
+        REQUIRE(again.has_value());
+        CHECK_EQ(again->seed, recipe->seed);
+        CHECK_EQ(again->count, recipe->count);
         if (!huge)
             CHECK_EQ(run({"--ricrea", code}).out, first.text);
     }
@@ -231,7 +234,7 @@ TEST_CASE("a list code rebuilds its list; codes of other tables and mistyped cod
         std::string typo = code;
         typo[i] = typo[i] == 'Z' ? 'Y' : 'Z';
         const Result bad = run({"-r", typo});
-        CHECK_MSG(bad.code == 2 && bad.said.size() == 1 && bad.said[0].find("codice non valido") != std::string::npos, typo);
+        CHECK_MESSAGE((bad.code == 2 && bad.said.size() == 1 && bad.said[0].find("codice non valido") != std::string::npos), typo);
     }
     CHECK_EQ(run({"-r", code.substr(0, code.size() - 2)}).code, 2);
     CHECK_EQ(run({"-r", code, "-n", "3"}).code, 2);
@@ -275,8 +278,8 @@ TEST_CASE("lists without repeats follow the window's lists conditioned on no rep
             chiSkipping += (o - es) * (o - es) / es;
         }
         // Five degrees of freedom: 20.5 is the 0.1 % point.
-        CHECK_MSG(chiConditional < 20.5, std::to_string(chiConditional));
-        CHECK_MSG(chiSkipping > 1000, std::to_string(chiSkipping));
+        CHECK_MESSAGE(chiConditional < 20.5, std::to_string(chiConditional));
+        CHECK_MESSAGE(chiSkipping > 1000, std::to_string(chiSkipping));
     }
 }
 
@@ -410,10 +413,10 @@ TEST_CASE("bad usage: exit 2, one line, nothing written")
         std::string joined;
         for (const auto &a : args)
             joined += a + " ";
-        CHECK_MSG(r.code == 2, joined);
-        CHECK_MSG(r.said.size() == 1 && r.said[0].rfind("orvaldi-nomi: ", 0) == 0
-                      && r.said[0].find('\n') == std::string::npos, joined);
-        CHECK_MSG(r.out.empty(), joined);
+        CHECK_MESSAGE(r.code == 2, joined);
+        CHECK_MESSAGE((r.said.size() == 1 && r.said[0].rfind("orvaldi-nomi: ", 0) == 0
+                       && r.said[0].find('\n') == std::string::npos), joined);
+        CHECK_MESSAGE(r.out.empty(), joined);
     }
 }
 
@@ -421,23 +424,27 @@ TEST_CASE("help, version and figures")
 {
     for (const char *help : {"-h", "--help", "--aiuto"}) {
         const Result r = run({help});
-        CHECK(r.code == 0 && r.said.empty() && r.out.rfind("Uso: orvaldi-nomi", 0) == 0);
+        CHECK_EQ(r.code, 0);
+        CHECK(r.said.empty());
+        CHECK_EQ(r.out.rfind("Uso: orvaldi-nomi", 0), 0u);
     }
     for (const char *version : {"-V", "--version", "--versione"}) {
         const Result r = run({version});
-        CHECK(r.code == 0 && r.out.rfind("orvaldi-nomi " ORVALDI_VERSION " (tabelle dei nomi ", 0) == 0);
+        CHECK_EQ(r.code, 0);
+        CHECK_EQ(r.out.rfind("orvaldi-nomi " ORVALDI_VERSION " (tabelle dei nomi ", 0), 0u);
     }
     const Result figures = run({"-t", "-n", "20"});
     CHECK_EQ(figures.code, 0);
     CHECK_EQ(lines(figures.out).size(), std::size_t(12));
     const Result inns = run({"-t", "-s", "locande", "-n", "64"});
     const auto innLines = lines(inns.out);
-    CHECK_EQ(innLines.size(), std::size_t(3));
     // 63 different inn names: a list of 64 always repeats one.
-    CHECK(innLines.size() == 3 && innLines[2].find("100,0000 %") != std::string::npos);
+    REQUIRE_EQ(innLines.size(), std::size_t(3));
+    CHECK_NE(innLines[2].find("100,0000 %"), std::string::npos);
     // With 63 a list without repeats is possible, however unlikely: not 100 %.
     const auto justPossible = lines(run({"-t", "-s", "locande", "-n", "63"}).out);
-    CHECK(justPossible.size() == 3 && justPossible[2].find("> 99,9999 %") != std::string::npos);
+    REQUIRE_EQ(justPossible.size(), std::size_t(3));
+    CHECK_NE(justPossible[2].find("> 99,9999 %"), std::string::npos);
 }
 
 TEST_CASE("a list of any length streams and stops quietly when the reader goes")
@@ -446,7 +453,6 @@ TEST_CASE("a list of any length streams and stops quietly when the reader goes")
     std::vector<std::string> said;
     CHECK_EQ(Run({"-n", "9223372036854775807", "-e", "1"}, out, [&](const std::string &l) { said.push_back(l); }), 0);
     CHECK(said.empty());
-    CHECK(out.taken > (1u << 20) && out.taken < (1u << 20) + (1u << 17));
+    CHECK_GT(out.taken, std::size_t(1) << 20);
+    CHECK_LT(out.taken, (std::size_t(1) << 20) + (std::size_t(1) << 17));
 }
-
-int main(int argc, char **argv) { return check::runAll(argc, argv); }
