@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+// The style-file reader on arbitrary bytes, and then whatever a style that
+// came out of it is used for: names from its start list and each variant,
+// its bounds, and, when small, every text it can give. Names are checked
+// against what the style says of itself, so a wrong answer aborts as surely
+// as a bad read or write does.
+
+#include "random_source.h"
+#include "style.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Small enough that a run stays fast, large enough to reach the walk.
+constexpr orvaldi::Mass kWalkLimit = 20000;
+constexpr int kNames = 8;
+// A filter that rejects nearly everything would spend a million tries a
+// name; a draw budget keeps one input from stalling the run.
+constexpr long kDrawBudget = 200000;
+
+struct OutOfDraws {};
+
+class BudgetRandom {
+public:
+    explicit BudgetRandom(std::uint64_t seed) : random_(seed) {}
+    double next()
+    {
+        if (++draws_ > kDrawBudget)
+            throw OutOfDraws{};
+        return random_.next();
+    }
+
+private:
+    orvaldi::ClockRandom random_;
+    long draws_ = 0;
+};
+
+[[noreturn]] void fail(const char *what, std::string_view detail = {})
+{
+    std::fprintf(stderr, "%s: %.*s\n", what, int(detail.size()), detail.data());
+    std::abort();
+}
+
+void exercise(const std::shared_ptr<const orvaldi::Style> &style, std::size_t variant)
+{
+    const orvaldi::NameMaker maker(style, variant);
+    const std::size_t room = maker.maxLength();
+    // Exactly the room the maker asks for, so one byte more is caught.
+    const auto buffer = std::make_unique<char[]>(room);
+    const std::size_t shortest = style->minLength(maker.start());
+    const std::size_t longest = style->maxLength(maker.start());
+    if (shortest > longest || longest > room || room > orvaldi::limits::kNameChars)
+        fail("lengths disagree");
+
+    std::vector<std::string> drawn;
+    try {
+        BudgetRandom random(20260101 + variant);
+        for (int i = 0; i < kNames; ++i) {
+            const char *end = maker.write(buffer.get(), random);
+            const std::size_t length = static_cast<std::size_t>(end - buffer.get());
+            if (length > room)
+                fail("a name longer than its room");
+            drawn.emplace_back(buffer.get(), length);
+            if (length < shortest || length > longest)
+                fail("a name outside the style's lengths", drawn.back());
+            if (!maker.filters().accepts(drawn.back()))
+                fail("a name the filters refuse", drawn.back());
+        }
+    } catch (const OutOfDraws &) {
+    } catch (const std::runtime_error &) {
+        // The filters found nothing in their tries: a documented end.
+    }
+
+    // Text through the RandomSource seam is the same name as in a buffer.
+    if (!maker.filtered()) {
+        orvaldi::ClockRandom a(7), b(7);
+        const std::string composed = maker.compose(a);
+        if (composed != std::string_view(buffer.get(), static_cast<std::size_t>(maker.write(buffer.get(), b) - buffer.get())))
+            fail("compose and write differ", composed);
+    }
+
+    const orvaldi::StyleBounds bounds = orvaldi::BoundStyle(maker);
+    if (bounds.minLength > bounds.maxLength || bounds.maxLength > room)
+        fail("bounds: lengths disagree");
+    if (!bounds.derivationsOverflow && bounds.derivations == 0)
+        fail("bounds: no way to draw a name");
+    if (!(bounds.topDerivation > 0 && bounds.topDerivation <= 1))
+        fail("bounds: chance of the likeliest way outside (0, 1]");
+    if (!bounds.enumerable || bounds.derivationsOverflow || bounds.derivations > kWalkLimit)
+        return;
+
+    const orvaldi::StyleOutcomes outcomes = orvaldi::EnumerateOutcomes(maker);
+    if (outcomes.texts.size() != outcomes.weights.size())
+        fail("outcomes: texts and weights differ in number");
+    if (outcomes.size() > bounds.derivations)
+        fail("outcomes: more texts than derivations");
+    if (!std::is_sorted(outcomes.texts.begin(), outcomes.texts.end())
+        || std::adjacent_find(outcomes.texts.begin(), outcomes.texts.end()) != outcomes.texts.end())
+        fail("outcomes: texts not sorted or not different");
+    orvaldi::Mass sum = 0;
+    for (orvaldi::Mass w : outcomes.weights) {
+        if (w == 0)
+            fail("outcomes: a text of weight 0");
+        sum += w;
+    }
+    if (sum != outcomes.total)
+        fail("outcomes: weights do not add up to the total");
+    for (const std::string &name : drawn)
+        if (!std::binary_search(outcomes.texts.begin(), outcomes.texts.end(), name))
+            fail("a drawn name is not among the outcomes", name);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    const orvaldi::StyleLoad load = orvaldi::ParseStyle(bytes, "fuzz.txt", "fuzz");
+    for (const orvaldi::StyleProblem &problem : load.problems)
+        (void)orvaldi::FormatProblem(problem);
+    if (!load.style) {
+        if (load.problems.empty())
+            fail("neither a style nor a problem");
+        return 0;
+    }
+    const auto &style = load.style;
+    if (style->variants().size() > orvaldi::limits::kVariants)
+        fail("too many variants");
+    exercise(style, orvaldi::NameMaker::kOutput);
+    for (std::size_t v = 0; v < style->variants().size(); ++v)
+        exercise(style, v);
+    return 0;
+}
