@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Installs what is missing, builds everything and runs every test: once in a
-# normal build, once more with AddressSanitizer and UndefinedBehaviorSanitizer.
+# normal build, once more with AddressSanitizer and UndefinedBehaviorSanitizer,
+# then runs the fuzz targets for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -22,3 +23,9 @@ ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzz build =="
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALDI_NAMES_ONLY=ON -DORVALDI_FUZZ=ON \
+      -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER=clang++-14
+cmake --build build-fuzz -j "$jobs" --target fuzzers
+bash fuzz/run.sh build-fuzz 60
