@@ -4,6 +4,8 @@
 #include "distinct_draw.h"
 
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace orvaldi {
@@ -11,9 +13,14 @@ namespace {
 
 // Whole-list rejection with the window's own draws. A list is dropped at its
 // first repeat: it would be dropped at the end anyway, and this saves draws.
-std::vector<std::uint32_t> byRejection(const StyleOutcomes &o, const NameMaker &maker,
-                                       std::size_t n, ClockRandom &random)
+std::vector<std::uint32_t> byRejection(const StyleOutcomes &o, const NameMaker &maker, std::size_t n,
+                                       ClockRandom &random)
 {
+    std::unordered_map<std::string_view, std::uint32_t> index;
+    index.reserve(o.size());
+    for (std::uint32_t i = 0; i < o.size(); ++i)
+        index.emplace(o.texts[i], i);
+    std::string buffer(maker.maxLength(), '\0');
     std::vector<std::uint32_t> list;
     list.reserve(n);
     std::vector<std::uint64_t> seenIn(o.size(), 0);
@@ -21,12 +28,11 @@ std::vector<std::uint32_t> byRejection(const StyleOutcomes &o, const NameMaker &
         list.clear();
         bool repeat = false;
         while (list.size() < n && !repeat) {
-            std::size_t combination = 0;
-            for (std::size_t i = 0; i < maker.pieceCount(); ++i) {
-                const std::size_t size = maker.table(i).size();
-                combination = combination * size + SlotIndex(random.next(), size);
-            }
-            const std::uint32_t text = o.textOfCombination[combination];
+            const char *end = maker.write(buffer.data(), random);
+            const auto found = index.find(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
+            if (found == index.end())
+                throw std::logic_error("a name outside the style's outcomes");
+            const std::uint32_t text = found->second;
             repeat = seenIn[text] == attempt;
             seenIn[text] = attempt;
             list.push_back(text);
@@ -50,7 +56,7 @@ std::vector<std::uint32_t> byConditionalPoisson(const StyleOutcomes &o, std::siz
         // fixed number of steps keeps it the same on every machine.
         auto expectedSize = [&](double lambda) {
             double sum = 0;
-            for (std::uint64_t w : o.weights) {
+            for (Mass w : o.weights) {
                 const double lw = lambda * static_cast<double>(w);
                 sum += lw / (1 + lw);
             }
@@ -86,7 +92,7 @@ std::vector<std::uint32_t> byConditionalPoisson(const StyleOutcomes &o, std::siz
     }
     // Every order of one set has the same product of weights: shuffle evenly.
     for (std::size_t i = list.size(); i > 1; --i)
-        std::swap(list[i - 1], list[SlotIndex(random.next(), i)]);
+        std::swap(list[i - 1], list[Style::slot(random.next(), static_cast<std::uint32_t>(i))]);
     return list;
 }
 
@@ -97,9 +103,9 @@ DistinctMethod ChooseDistinctMethod(const StyleOutcomes &o, std::uint64_t n)
     // Expected pairs of equal names in a window list: at most one means at
     // most a few whole lists are thrown away on average.
     double squares = 0;
-    for (std::uint64_t w : o.weights)
+    for (Mass w : o.weights)
         squares += static_cast<double>(w) * static_cast<double>(w);
-    const double total = static_cast<double>(o.combinations);
+    const double total = static_cast<double>(o.total);
     const double dn = static_cast<double>(n);
     const double pairs = dn * (dn - 1) / 2 * squares / (total * total);
     return pairs <= 1.0 ? DistinctMethod::WholeListRejection : DistinctMethod::ConditionalPoisson;

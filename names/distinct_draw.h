@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "style_outcomes.h"
+#include "style.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,7 +22,7 @@ enum class DistinctMethod {
 // n different texts, as indices into outcomes.texts, distributed like the
 // window's lists of n names conditioned on having no repeat: each ordered
 // list with probability proportional to the product of its texts' weights.
-// Requires n <= outcomes.size(). Uses only + - * / on doubles, so a seed
+// outcomes must be EnumerateOutcomes(maker). Requires n <= outcomes.size(). Uses only + - * / on doubles, so a seed
 // gives the same list on every IEEE machine.
 std::vector<std::uint32_t> DrawDistinct(const StyleOutcomes &outcomes, const NameMaker &maker,
                                         std::uint64_t n, ClockRandom &random,

@@ -5,6 +5,7 @@
 
 #include "name_generator.h"
 
+#include <limits>
 #include <vector>
 
 namespace orvaldi {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr std::uint16_t kStyles[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, kInnStyle};
+constexpr unsigned kOwnIndex = 0x0F;
 
 struct Fnv1a {
     std::uint64_t h = 0xcbf29ce484222325ULL;
@@ -74,7 +76,26 @@ std::string EncodeListCode(const ListRecipe &r)
     std::size_t styleIndex = 0;
     while (styleIndex < std::size(kStyles) && kStyles[styleIndex] != r.style)
         ++styleIndex;
-    bytes.push_back(static_cast<unsigned char>(styleIndex | (r.distinct ? 0x10 : 0)));
+    const bool own = r.style == kOwnStyle;
+    // A built-in style without filters keeps the code it always had.
+    const bool extended = own || !r.filters.empty();
+    if (own)
+        styleIndex = kOwnIndex;
+    bytes.push_back(static_cast<unsigned char>(styleIndex | (r.distinct ? 0x10 : 0) | (extended ? 0x20 : 0)));
+    if (own) {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<unsigned char>(r.styleFingerprint >> (8 * i)));
+        putVarint(bytes, r.variant);
+    }
+    if (extended) {
+        putVarint(bytes, r.filters.minLength);
+        putVarint(bytes, r.filters.maxLength == std::numeric_limits<std::size_t>::max() ? 0 : r.filters.maxLength + 1);
+        putVarint(bytes, r.filters.excluded.size());
+        for (const std::string &e : r.filters.excluded) {
+            putVarint(bytes, e.size());
+            bytes.insert(bytes.end(), e.begin(), e.end());
+        }
+    }
     putVarint(bytes, r.count);
     putVarint(bytes, r.seed);
     for (int i = 0; i < 4; ++i)
@@ -140,11 +161,42 @@ std::optional<ListRecipe> DecodeListCode(std::string_view code)
     ListRecipe r;
     std::size_t at = 0;
     const unsigned char head = bytes[at++];
-    if ((head & 0x0F) >= std::size(kStyles) || (head & 0xE0) != 0)
+    const bool extended = (head & 0x20) != 0;
+    const bool own = extended && (head & 0x0F) == kOwnIndex;
+    if (((head & 0x0F) >= std::size(kStyles) && !own) || (head & 0xC0) != 0)
         return std::nullopt;
-    r.style = kStyles[head & 0x0F];
+    r.style = own ? kOwnStyle : kStyles[head & 0x0F];
     r.distinct = (head & 0x10) != 0;
-    if (!getVarint(bytes, at, r.count) || !getVarint(bytes, at, r.seed) || body - at != 4)
+    if (own) {
+        if (body - at < 4)
+            return std::nullopt;
+        for (int i = 0; i < 4; ++i)
+            r.styleFingerprint |= std::uint32_t(bytes[at++]) << (8 * i);
+        std::uint64_t variant = 0;
+        if (!getVarint(bytes, at, variant) || variant > limits::kVariants)
+            return std::nullopt;
+        r.variant = static_cast<std::uint32_t>(variant);
+    }
+    if (extended) {
+        std::uint64_t lo = 0, hi = 0, n = 0;
+        if (!getVarint(bytes, at, lo) || !getVarint(bytes, at, hi) || !getVarint(bytes, at, n)
+            || lo > limits::kNameChars || hi > limits::kNameChars + 1 || n > limits::kExclusions)
+            return std::nullopt;
+        r.filters.minLength = static_cast<std::size_t>(lo);
+        r.filters.maxLength = hi == 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(hi - 1);
+        for (std::uint64_t i = 0; i < n; ++i) {
+            std::uint64_t size = 0;
+            if (!getVarint(bytes, at, size) || size == 0 || size > limits::kExclusionChars || at > body || body - at < size)
+                return std::nullopt;
+            r.filters.excluded.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                            bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
+            at += static_cast<std::size_t>(size);
+        }
+        // The same recipe has one code only.
+        if (!own && r.filters.empty())
+            return std::nullopt;
+    }
+    if (!getVarint(bytes, at, r.count) || !getVarint(bytes, at, r.seed) || at > body || body - at != 4)
         return std::nullopt;
     for (int i = 0; i < 4; ++i)
         r.tablesVersion |= std::uint32_t(bytes[at++]) << (8 * i);

@@ -4,7 +4,7 @@
 #include "name_generator.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <cstring>
 
 namespace orvaldi {
 namespace {
@@ -23,11 +23,6 @@ constexpr TableId kStyleTables[][3] = {
 };
 constexpr TableId kInnTables[] = {T::InnNames};
 
-[[noreturn]] void unknownStyle(std::uint16_t style)
-{
-    throw std::invalid_argument("Stile di nome sconosciuto: " + std::to_string(style));
-}
-
 } // namespace
 
 std::span<const TableId> TablesOfStyle(std::uint16_t style)
@@ -43,57 +38,24 @@ bool IsKnownStyle(std::uint16_t style) { return !TablesOfStyle(style).empty(); }
 
 std::string_view DrawSlot(const NameTable &table, RandomSource &random)
 {
-    return table.texts[SlotIndex(random.next(), table.size())];
+    return table.texts[Style::slot(random.next(), static_cast<std::uint32_t>(table.size()))];
 }
 
-NameMaker::NameMaker(std::uint16_t style, const NameTables &tables)
+std::string ComposeName(std::uint16_t style, const NameTables &, RandomSource &random)
 {
-    const auto ids = TablesOfStyle(style);
-    if (ids.empty())
-        unknownStyle(style);
-    for (TableId id : ids) {
-        tables_[count_++] = &tables[id];
-    }
-    for (std::size_t i = 0; i < count_; ++i) {
-        std::size_t longest = 0;
-        for (std::string_view s : tables_[i]->texts)
-            longest = std::max(longest, s.size());
-        maxLength_ += longest;
-    }
+    return NameMaker(style).compose(random);
 }
 
-NameMaker::NameMaker(std::span<const NameTable *const> tables)
+std::string ComposeListText(std::uint16_t style, long long count, const NameTables &, RandomSource &random)
 {
-    if (tables.empty() || tables.size() > 3)
-        throw std::invalid_argument("da una a tre tabelle");
-    for (const NameTable *t : tables) {
-        tables_[count_++] = t;
-        std::size_t longest = 0;
-        for (std::string_view s : t->texts)
-            longest = std::max(longest, s.size());
-        maxLength_ += longest;
-    }
+    return ComposeListText(NameMaker(style), count, random);
 }
 
-std::string ComposeName(std::uint16_t style, const NameTables &tables, RandomSource &random)
-{
-    const auto ids = TablesOfStyle(style);
-    if (ids.empty())
-        unknownStyle(style);
-    // Separate statements keep the draw order start, middle, end.
-    std::string name;
-    for (TableId id : ids)
-        name += DrawSlot(tables[id], random);
-    return name;
-}
-
-std::string ComposeListText(std::uint16_t style, long long count, const NameTables &tables,
-                            RandomSource &random)
+std::string ComposeListText(const NameMaker &maker, long long count, RandomSource &random)
 {
     std::string text;
     if (count <= 0)
         return text;
-    const NameMaker maker(style, tables);
     // Grown as it fills: a count from the window may be far larger than the
     // text it is worth reserving up front.
     std::size_t used = 0;

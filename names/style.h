@@ -25,7 +25,7 @@ namespace orvaldi {
 
 // Probabilities are exact fractions of these: a list's weights are scaled to
 // integers, and a name's weight is a product of them.
-using Mass = unsigned __int128;
+__extension__ typedef unsigned __int128 Mass;
 
 // The value of a selected style that comes from a style file (built-in
 // styles are 1..9 and 99).

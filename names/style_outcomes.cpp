@@ -5,64 +5,36 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace orvaldi {
 
-StyleOutcomes EnumerateOutcomes(const NameMaker &maker)
+std::string FractionText(Mass a, Mass b)
 {
-    StyleOutcomes out;
-    std::uint64_t combinations = 1;
-    for (std::size_t i = 0; i < maker.pieceCount(); ++i)
-        combinations *= maker.table(i).size();
-    out.combinations = combinations;
-
-    // Every combination's text, then sorted indices group equal texts.
-    std::vector<std::string> all(combinations);
-    std::vector<std::size_t> digit(maker.pieceCount(), 0);
-    for (std::uint64_t c = 0; c < combinations; ++c) {
-        std::string &s = all[c];
-        for (std::size_t i = 0; i < maker.pieceCount(); ++i)
-            s += maker.table(i).texts[digit[i]];
-        // The last table's slot changes fastest, as in (i * Nm + j) * Ne + k.
-        for (std::size_t i = maker.pieceCount(); i-- > 0;) {
-            if (++digit[i] < maker.table(i).size())
-                break;
-            digit[i] = 0;
-        }
+    Mass x = a, y = b;
+    while (y != 0) {
+        const Mass t = x % y;
+        x = y;
+        y = t;
     }
-    std::vector<std::uint32_t> order(combinations);
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return all[a] != all[b] ? all[a] < all[b] : a < b;
-    });
-    out.textOfCombination.resize(combinations);
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const std::uint32_t c = order[k];
-        if (k == 0 || all[c] != all[order[k - 1]]) {
-            out.texts.push_back(all[c]);
-            out.weights.push_back(0);
-        }
-        ++out.weights.back();
-        out.textOfCombination[c] = static_cast<std::uint32_t>(out.texts.size() - 1);
-    }
-    return out;
+    if (x == 0)
+        x = 1;
+    return MassText(a / x) + "/" + MassText(b / x);
 }
 
 StyleFigures ComputeFigures(const StyleOutcomes &outcomes, std::uint64_t n)
 {
     StyleFigures f;
     f.different = outcomes.size();
-    f.combinations = outcomes.combinations;
+    f.total = outcomes.total;
     f.topWeight = *std::max_element(outcomes.weights.begin(), outcomes.weights.end());
-    const double total = static_cast<double>(outcomes.combinations);
+    const double total = static_cast<double>(outcomes.total);
     f.topProbability = static_cast<double>(f.topWeight) / total;
 
     // n - E[different] = sum over texts of (1 - p)^n - 1 + n p: summed term by
     // term, since n minus a sum close to n would keep only rounding.
     const double dn = static_cast<double>(n);
     double repeats = 0;
-    for (std::uint64_t w : outcomes.weights) {
+    for (Mass w : outcomes.weights) {
         const double p = static_cast<double>(w) / total;
         repeats += (p >= 1 ? -1.0 : std::expm1(dn * std::log1p(-p))) + dn * p;
     }
@@ -92,7 +64,7 @@ StyleFigures ComputeFigures(const StyleOutcomes &outcomes, std::uint64_t n)
     std::vector<double> g(static_cast<std::size_t>(n) + 1, 0.0);
     g[0] = 1;
     std::size_t seen = 0;
-    for (std::uint64_t w : outcomes.weights) {
+    for (Mass w : outcomes.weights) {
         const double p = static_cast<double>(w) / total;
         ++seen;
         for (std::size_t k = std::min<std::size_t>(seen, static_cast<std::size_t>(n)); k >= 1; --k)

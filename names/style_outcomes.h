@@ -3,33 +3,17 @@
 
 #pragma once
 
-#include "name_generator.h"
+#include "style.h"
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace orvaldi {
-
-// Every different text a style can make, with how many slot combinations give
-// it: a text's probability in one draw is weight / combinations. Found by
-// walking every combination (the largest style has under 200,000).
-struct StyleOutcomes {
-    std::vector<std::string> texts;         // sorted by bytes, so the order is the same everywhere
-    std::vector<std::uint64_t> weights;     // same order as texts
-    std::uint64_t combinations = 0;         // product of the table sizes
-    std::vector<std::uint32_t> textOfCombination; // mixed-radix slot indices -> text
-
-    std::size_t size() const { return texts.size(); }
-};
-
-StyleOutcomes EnumerateOutcomes(const NameMaker &maker);
 
 // Exact figures for one style and a list of n names drawn as the window does.
 struct StyleFigures {
     std::uint64_t different = 0;
-    std::uint64_t topWeight = 0;      // the most likely text's weight
-    std::uint64_t combinations = 0;
+    Mass topWeight = 0; // the most likely text's weight
+    Mass total = 0;     // topWeight / total is its chance
     double topProbability = 0;
     // n minus the expected number of different names in the list.
     double expectedRepeats = 0;
@@ -37,6 +21,10 @@ struct StyleFigures {
     double repeatChance = 0;
 };
 
+// Needs at least one text.
 StyleFigures ComputeFigures(const StyleOutcomes &outcomes, std::uint64_t n);
+
+// The fraction a / b in lowest terms, "a/b".
+std::string FractionText(Mass a, Mass b);
 
 } // namespace orvaldi
