@@ -272,7 +272,8 @@ std::vector<Line> Parser::splitLines(std::string_view bytes)
                     problem(number, static_cast<int>(line.text.size() + 1), "byte non valido in UTF-8",
                             "salva il file in UTF-8");
                 bad = true;
-                line.text += U'\uFFFD';
+                // A stand-in that raises no second problem: the file is refused anyway.
+                line.text += U'\x1A';
                 ++i;
                 continue;
             }
@@ -282,10 +283,7 @@ std::vector<Line> Parser::splitLines(std::string_view bytes)
         if (line.text.size() > limits::kLineChars) {
             problem(number, static_cast<int>(limits::kLineChars + 1), "riga troppo lunga",
                     "al massimo " + std::to_string(limits::kLineChars) + " caratteri");
-            continue;
         }
-        if (bad)
-            continue;
         // Cut the comment: "//" not escaped.
         for (std::size_t i = 0; i < line.text.size(); ++i) {
             if (line.text[i] == '\\') {
