@@ -27,15 +27,17 @@ double seconds(Clock::time_point since)
 
 // The floor: xoshiro256** draws and plain copies of the drawn slots into a
 // reused buffer, with nothing else.
-std::size_t bareLoop(const orvaldi::NameMaker &maker, int names, char *buffer)
+std::size_t bareLoop(std::uint16_t style, int names, char *buffer)
 {
     orvaldi::Xoshiro256 engine(42);
-    const std::size_t pieces = maker.pieceCount();
+    const auto ids = orvaldi::TablesOfStyle(style);
+    const std::size_t pieces = ids.size();
     const std::string_view *texts[3] = {};
     double sizes[3] = {};
     for (std::size_t i = 0; i < pieces; ++i) {
-        texts[i] = maker.table(i).texts.data();
-        sizes[i] = double(maker.table(i).size());
+        const orvaldi::NameTable &t = orvaldi::FillNameTables()[ids[i]];
+        texts[i] = t.texts.data();
+        sizes[i] = double(t.size());
     }
     std::size_t sink = 0;
     for (int n = 0; n < names; ++n) {
@@ -90,11 +92,11 @@ int main(int argc, char **argv)
     const int n = 4'000'000;
     double worst = 1e9;
     for (std::uint16_t style : styles) {
-        const orvaldi::NameMaker maker(style, tables);
+        const orvaldi::NameMaker maker(style);
         // Alternate, so a busy spell on the machine hits both.
         double bare = 1e9, name = 1e9;
         for (int turn = 0; turn < 5; ++turn) {
-            bare = std::min(bare, bestNs([&](int k) { return bareLoop(maker, k, buffer); }, n / 4, sink));
+            bare = std::min(bare, bestNs([&](int k) { return bareLoop(style, k, buffer); }, n / 4, sink));
             name = std::min(name, bestNs([&](int k) { return makerLoop(maker, k, buffer); }, n / 4, sink));
         }
         worst = std::min(worst, bare / name);

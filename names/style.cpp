@@ -197,6 +197,15 @@ NameMaker::NameMaker(std::shared_ptr<const Style> style, std::size_t variant, co
     if (variant != kOutput && variant >= style_->variants().size())
         throw std::invalid_argument("variante sconosciuta");
     start_ = variant == kOutput ? style_->output() : style_->variants()[variant].list;
+    // A list that only passes on to another (output = [inns]) is skipped:
+    // the same draws, one step less for every name.
+    for (int hops = 0; hops < 64; ++hops) {
+        const Style::List &l = style_->lists()[start_];
+        const Style::Entry &e = style_->entries()[l.firstEntry];
+        if (l.entryCount != 1 || e.pieceCount != 1 || style_->pieces()[e.firstPiece].list == Style::kNoList)
+            break;
+        start_ = style_->pieces()[e.firstPiece].list;
+    }
     filters_ = style_->filters() & extra;
     plain_ = filters_.empty() && style_->capitals() == Capitals::None;
     maxLength_ = style_->maxLength(start_);

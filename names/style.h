@@ -96,19 +96,18 @@ public:
         std::uint32_t offset = 0, length = 0; // text in the pool
         std::uint32_t list = kNoList;         // or a list drawn from
     };
+    // An entry without pieces is plain text, copied at once.
     struct Entry {
-        std::uint32_t firstPiece = 0, pieceCount = 0;
-        // An entry of plain text is copied at once.
-        bool plain = false;
         std::uint32_t offset = 0, length = 0;
-        std::uint64_t weight = 1;
+        std::uint32_t firstPiece = 0, pieceCount = 0;
+        bool plain() const { return pieceCount == 0; }
     };
     struct List {
-        std::string name; // empty for an inline choice
         std::uint32_t firstEntry = 0, entryCount = 0;
         bool uniform = true;       // every weight equal: slot int(r * n)
         std::uint32_t firstCumulative = 0;
         double total = 0;          // sum of weights, exact in a double
+        std::string name;          // empty for an inline choice
         int line = 0, column = 0;  // where it is defined
     };
     static constexpr std::uint32_t kNoList = 0xFFFFFFFFu;
@@ -136,28 +135,15 @@ public:
     template <class Random>
     char *write(std::uint32_t list, char *out, Random &random) const
     {
-        const List &l = lists_[list];
-        std::uint32_t e = l.firstEntry;
-        if (l.entryCount > 1) {
-            const double r = random.next();
-            e += l.uniform ? slot(r, l.entryCount) : weighted(l, r);
-        }
-        const Entry &entry = entries_[e];
-        if (entry.plain) {
+        const Entry &entry = entries_[pick(lists_[list], random)];
+        if (entry.plain()) {
             std::memcpy(out, pool_.data() + entry.offset, entry.length);
             return out + entry.length;
         }
-        for (std::uint32_t p = entry.firstPiece; p < entry.firstPiece + entry.pieceCount; ++p) {
-            const Piece &piece = pieces_[p];
-            if (piece.list == kNoList) {
-                std::memcpy(out, pool_.data() + piece.offset, piece.length);
-                out += piece.length;
-            } else {
-                out = write(piece.list, out, random);
-            }
-        }
-        return out;
+        return writePieces(entry, out, random);
     }
+    // An entry's integer weight (the list's weights divided by their gcd).
+    std::uint64_t weight(std::uint32_t entry) const { return weights_[entry]; }
 
     // Slot int(r * n), kept inside the list if a source breaks its [0, 1).
     static std::uint32_t slot(double r, std::uint32_t n)
@@ -171,6 +157,37 @@ public:
 private:
     friend class StyleBuilder;
     std::uint32_t weighted(const List &l, double r) const;
+    template <class Random>
+    std::uint32_t pick(const List &l, Random &random) const
+    {
+        if (l.entryCount == 1)
+            return l.firstEntry;
+        const double r = random.next();
+        return l.firstEntry + (l.uniform ? slot(r, l.entryCount) : weighted(l, r));
+    }
+    // A list drawn from inside an entry is written here without a call when
+    // its entry is plain, as table slots are.
+    template <class Random>
+    char *writePieces(const Entry &entry, char *out, Random &random) const
+    {
+        const Piece *p = pieces_.data() + entry.firstPiece;
+        const Piece *const end = p + entry.pieceCount;
+        for (; p != end; ++p) {
+            if (p->list == kNoList) {
+                std::memcpy(out, pool_.data() + p->offset, p->length);
+                out += p->length;
+                continue;
+            }
+            const Entry &sub = entries_[pick(lists_[p->list], random)];
+            if (sub.plain()) {
+                std::memcpy(out, pool_.data() + sub.offset, sub.length);
+                out += sub.length;
+            } else {
+                out = writePieces(sub, out, random);
+            }
+        }
+        return out;
+    }
 
     std::string name_;
     std::uint32_t fingerprint_ = 0;
@@ -183,6 +200,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<Piece> pieces_;
     std::vector<double> cumulative_;
+    std::vector<std::uint64_t> weights_;
     std::string pool_; // every text, Windows-1252
     std::vector<std::uint32_t> maxLength_, minLength_;
 };

@@ -42,9 +42,8 @@ std::shared_ptr<Style> StyleBuilder::finish(std::uint32_t output)
                     pieces.push_back(p);
             }
             Style::Entry out;
-            out.weight = g ? e.weight / g : 1;
+            const std::uint64_t weight = g ? e.weight / g : 1;
             const bool plain = pieces.empty() || (pieces.size() == 1 && pieces[0].list == Style::kNoList);
-            out.plain = plain;
             if (plain) {
                 out.offset = static_cast<std::uint32_t>(s->pool_.size());
                 out.length = pieces.empty() ? 0 : static_cast<std::uint32_t>(pieces[0].text.size());
@@ -64,8 +63,9 @@ std::shared_ptr<Style> StyleBuilder::finish(std::uint32_t output)
                     s->pieces_.push_back(sp);
                 }
             }
-            running += static_cast<double>(out.weight);
+            running += static_cast<double>(weight);
             s->cumulative_.push_back(running);
+            s->weights_.push_back(weight);
             s->entries_.push_back(out);
         }
         l.total = running;
@@ -91,7 +91,7 @@ std::shared_ptr<Style> StyleBuilder::finish(std::uint32_t output)
             const Style::List &list = s->lists_[l];
             for (std::uint32_t e = list.firstEntry; e < list.firstEntry + list.entryCount; ++e) {
                 const Style::Entry &entry = s->entries_[e];
-                if (entry.plain)
+                if (entry.plain())
                     continue;
                 for (std::uint32_t p = entry.firstPiece; p < entry.firstPiece + entry.pieceCount; ++p) {
                     const std::uint32_t sub = s->pieces_[p].list;
@@ -110,7 +110,7 @@ std::shared_ptr<Style> StyleBuilder::finish(std::uint32_t output)
             for (std::uint32_t e = list.firstEntry; e < list.firstEntry + list.entryCount; ++e) {
                 const Style::Entry &entry = s->entries_[e];
                 std::uint64_t hi = 0, lo = 0;
-                if (entry.plain) {
+                if (entry.plain()) {
                     hi = lo = entry.length;
                 } else {
                     for (std::uint32_t p = entry.firstPiece; p < entry.firstPiece + entry.pieceCount; ++p) {

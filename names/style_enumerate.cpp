@@ -47,7 +47,7 @@ struct Walker {
     template <class F>
     void forRefs(const Style::Entry &e, F f) const
     {
-        if (e.plain)
+        if (e.plain())
             return;
         for (std::uint32_t p = e.firstPiece; p < e.firstPiece + e.pieceCount; ++p)
             if (s.pieces()[p].list != Style::kNoList)
@@ -92,7 +92,7 @@ struct Walker {
             const Style::Entry &entry = s.entries()[e];
             Mass ways = 1;
             std::optional<Mass> product = Mass(1);
-            double chance = static_cast<double>(entry.weight) / list.total;
+            double chance = static_cast<double>(s.weight(e)) / list.total;
             forRefs(entry, [&](std::uint32_t sub) {
                 if (derivationsOverflow[sub] || !mul(ways, *derivations[sub], ways))
                     overflow = true;
@@ -139,7 +139,7 @@ struct Enumerator {
             const Style::Entry &entry = s.entries()[e];
             std::vector<std::pair<std::string, Mass>> cur{{std::string(), Mass(1)}};
             Mass product = 1;
-            if (entry.plain) {
+            if (entry.plain()) {
                 cur[0].first = s.text(entry.offset, entry.length);
             } else {
                 for (std::uint32_t p = entry.firstPiece; p < entry.firstPiece + entry.pieceCount; ++p) {
@@ -160,7 +160,7 @@ struct Enumerator {
                     cur.swap(next);
                 }
             }
-            const Mass factor = static_cast<Mass>(entry.weight) * (lcm / product);
+            const Mass factor = static_cast<Mass>(s.weight(e)) * (lcm / product);
             for (auto &c : cur)
                 merged[std::move(c.first)] += c.second * factor;
         }
