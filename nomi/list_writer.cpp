@@ -57,6 +57,61 @@ std::string Utf8ToCp1252(std::string_view text)
     return Utf16ToCp1252(wide);
 }
 
+std::optional<std::string> Utf8ToCp1252Exact(std::string_view text)
+{
+    std::u16string wide;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const int extra = b < 0x80 ? 0 : b >= 0xC2 && b < 0xE0 ? 1 : b >= 0xE0 && b < 0xF0 ? 2 : -1;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size())
+            return std::nullopt;
+        char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : (b & 0x0F);
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80)
+                return std::nullopt;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if ((extra == 2 && c < 0x800) || (c >= 0xD800 && c < 0xE000))
+            return std::nullopt;
+        i += static_cast<std::size_t>(extra) + 1;
+        wide += static_cast<char16_t>(c);
+    }
+    std::string bytes = Utf16ToCp1252(wide);
+    // A character without a byte came back as '?'.
+    if (Cp1252ToUtf16(bytes) != wide)
+        return std::nullopt;
+    return bytes;
+}
+
+char *Cp1252ToUtf8(const char *begin, const char *end, char *out)
+{
+    struct Table {
+        unsigned char bytes[256][3];
+        unsigned char size[256];
+        Table()
+        {
+            for (int b = 0; b < 256; ++b) {
+                const char c = static_cast<char>(b);
+                const std::string u = Cp1252ToUtf8(std::string_view(&c, 1));
+                size[b] = static_cast<unsigned char>(u.size());
+                std::memcpy(bytes[b], u.data(), u.size());
+            }
+        }
+    };
+    static const Table table;
+    for (; begin != end; ++begin) {
+        const auto b = static_cast<unsigned char>(*begin);
+        if (b < 0x80) {
+            *out++ = *begin;
+            continue;
+        }
+        std::memcpy(out, table.bytes[b], 3);
+        out += table.size[b];
+    }
+    return out;
+}
+
 ListWriter::ListWriter(Output &out, const Layout &layout, std::uint64_t count)
     : out_(out), layout_(layout), count_(count), eol_(layout.crlf ? "\r\n" : "\n")
 {

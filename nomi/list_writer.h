@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,13 @@ struct Layout {
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters with no Windows-1252 byte become '?'.
 std::string Utf8ToCp1252(std::string_view text);
+// Nothing when the text is not valid UTF-8 or has a character Windows-1252
+// lacks: a filter must never match a stand-in '?'.
+std::optional<std::string> Utf8ToCp1252Exact(std::string_view text);
+
+// Windows-1252 bytes as UTF-8 at out (room for three bytes each); returns
+// the end. For names written in place, one table look-up a byte.
+char *Cp1252ToUtf8(const char *begin, const char *end, char *out);
 
 // Writes a list of a known length one name at a time. Names come already in
 // the layout's encoding.

@@ -11,12 +11,15 @@
 
 namespace orvaldi::nomi {
 
-enum ExitCode { kSuccess = 0, kOutputError = 1, kUsageError = 2 };
+// 3: a style file that -s or --verifica named has problems; each one is
+// written as "file:line:column: errore: message (hint)".
+enum ExitCode { kSuccess = 0, kOutputError = 1, kUsageError = 2, kStyleFileError = 3 };
 
 // The whole program short of main(): reads the arguments (without the
 // program's name), writes the list or the figures to out, and hands each line
 // meant for standard error (the list code, or the one line that says what went
-// wrong) to say as soon as it is known. Returns the exit code.
+// wrong, or a style file's problems) to say as soon as it is known. Returns
+// the exit code.
 using Say = std::function<void(const std::string &line)>;
 int Run(const std::vector<std::string> &args, Output &out, const Say &say);
 

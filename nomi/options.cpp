@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace orvaldi::nomi {
 namespace {
@@ -35,16 +36,29 @@ const char *wordOf(std::uint16_t style)
     return "?";
 }
 
+std::string builtinWords()
+{
+    return "generici, accentati, nani, nane, elfi, gnomi, halfling, orchi, umani, locande, o 1-9 e 99";
+}
 
-
-extern const char kHelp[];
 const char kHelp[] =
     R"(Uso: orvaldi-nomi [OPZIONI]
-Inventa nomi per i giochi di ruolo con le tabelle di Orvaldi: stesse tabelle e
-stesse probabilità della finestra.
+       orvaldi-nomi --verifica FILE...
+Inventa nomi per i giochi di ruolo con gli stili di Orvaldi, gli stessi della
+finestra con le stesse probabilità, o con uno stile scritto in un file.
 
 Lista:
-  -s, --stile STILE          stile dei nomi (predefinito: generici)
+  -s, --stile STILE          stile dei nomi: una parola o un numero degli stili
+                             di Orvaldi, il percorso di un file di stile, o il
+                             nome di un file della cartella degli stili senza
+                             .txt (predefinito: generici)
+      --variante ETICHETTA   la variante di uno stile da file (per esempio
+                             femminile); senza, si parte dalla lista output
+      --lunghezza MIN-MAX    solo nomi da MIN a MAX caratteri; anche MIN- o
+                             -MAX
+      --escludi TESTO        nessun nome che contenga TESTO, senza badare a
+                             maiuscole e accenti; si ripete, o più testi
+                             separati da virgole
   -n, --numero N             quanti nomi, da 0 a 9223372036854775807
                              (predefinito: 20)
   -u, --senza-ripetizioni    nomi tutti diversi: ogni lista ha la probabilità
@@ -52,10 +66,15 @@ Lista:
   -e, --seme SEME            da 0 a 18446744073709551615: lo stesso seme dà la
                              stessa lista su ogni macchina (predefinito: l'ora)
   -c, --codice               scrive su standard error il codice della lista
-  -r, --ricrea CODICE        ridà la lista del codice (stile, numero, seme e
-                             senza ripetizioni vengono dal codice)
-  -t, --statistiche          cifre esatte dalle tabelle per ogni stile (o per
-                             quello di --stile), per una lista di N nomi
+  -r, --ricrea CODICE        ridà la lista del codice (stile, variante, filtri,
+                             numero, seme e senza ripetizioni vengono dal
+                             codice; per uno stile da file serve anche -s FILE,
+                             lo stesso file di allora)
+  -t, --statistiche          cifre esatte per ogni stile di Orvaldi (o per
+                             quello di --stile, con i suoi filtri), per una
+                             lista di N nomi
+      --verifica FILE...     controlla i file di stile e scrive ogni errore,
+                             uno a riga: file:riga:colonna: errore: messaggio
 
 Uscita:
   -f, --formato FORMATO      testo (un nome a riga, predefinito), lista (quattro
@@ -67,14 +86,19 @@ Uscita:
 
 Stili: generici (1), accentati (2), nani o nani-maschi (3), nane o
 nani-femmine (4), elfi (5), gnomi (6), halfling (7), orchi (8), umani (9),
-locande (99).
+locande (99). Le parole degli stili di Orvaldi valgono più dei file della
+cartella degli stili con lo stesso nome. Come si scrive un file di stile:
+man 5 orvaldi-stile.
 
 Statistiche: "testi diversi" conta i nomi diversi che lo stile può dare;
 "più probabile" è la probabilità del nome più probabile in una estrazione;
 "ripetizioni attese" è N meno il numero atteso di nomi diversi in una lista di
 N nomi; "almeno una ripetizione" è la probabilità che un nome compaia più volte.
+Con i filtri contano solo i nomi che li passano. Uno stile con più di
+2000000 modi di comporre un nome non ha cifre esatte: se ne danno i limiti.
 
-Codici di uscita: 0 riuscito, 1 errore di scrittura, 2 uso sbagliato.
+Codici di uscita: 0 riuscito, 1 errore di scrittura, 2 uso sbagliato, 3 file
+di stile con errori.
 )";
 
 
@@ -97,14 +121,33 @@ std::optional<std::uint64_t> parseUnsigned(const std::string &s, std::uint64_t m
     return v;
 }
 
-std::uint16_t parseStyle(const std::string &s)
+bool endsWithTxt(const std::string &s)
+{
+    if (s.size() < 4)
+        return false;
+    std::string end = s.substr(s.size() - 4);
+    for (char &c : end)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".txt";
+}
+
+StyleArg parseStyle(const std::string &s)
 {
     for (const auto &w : kStyleWords)
         if (s == w.word)
-            return w.style;
-    if (const auto n = parseUnsigned(s, 99); n && IsKnownStyle(static_cast<std::uint16_t>(*n)))
-        return static_cast<std::uint16_t>(*n);
-    throw UsageError{"stile sconosciuto: \"" + s + "\" (stili: generici, accentati, nani, nane, elfi, gnomi, halfling, orchi, umani, locande, o 1-9 e 99)"};
+            return {StyleArg::Builtin, w.style, s};
+    if (!s.empty() && s.find_first_not_of("0123456789") == std::string::npos) {
+        if (const auto n = parseUnsigned(s, 99); n && IsKnownStyle(static_cast<std::uint16_t>(*n)))
+            return {StyleArg::Builtin, static_cast<std::uint16_t>(*n), s};
+        throw UsageError{"stile sconosciuto: \"" + s + "\" (stili: " + builtinWords() + ")"};
+    }
+    if (s.empty())
+        throw UsageError{"stile vuoto (stili: " + builtinWords() + ", o un file di stile)"};
+    std::error_code error;
+    if (s.find_first_of("/\\") != std::string::npos || endsWithTxt(s)
+        || std::filesystem::is_regular_file(s, error))
+        return {StyleArg::Path, 0, s};
+    return {StyleArg::Word, 0, s};
 }
 
 template <class T>
@@ -121,15 +164,90 @@ T pick(const std::string &option, const std::string &value,
     throw UsageError{"valore non valido per " + option + ": \"" + value + "\" (valori: " + names + ")"};
 }
 
+std::string trimmed(std::string_view s)
+{
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = s.find_last_not_of(" \t");
+    return std::string(s.substr(first, last - first + 1));
+}
+
 } // namespace
+
+void parseLength(const std::string &value, StyleFilters &filters)
+{
+    const auto dash = value.find('-');
+    const std::string low = dash == std::string::npos ? value : value.substr(0, dash);
+    const std::string high = dash == std::string::npos ? std::string() : value.substr(dash + 1);
+    const std::uint64_t top = std::numeric_limits<std::uint32_t>::max();
+    const auto min = low.empty() ? std::optional<std::uint64_t>(0) : parseUnsigned(low, top);
+    const auto max = high.empty() ? std::optional<std::uint64_t>(std::numeric_limits<std::size_t>::max())
+                                  : parseUnsigned(high, top);
+    if (dash == std::string::npos || (low.empty() && high.empty()) || !min || !max)
+        throw UsageError{"lunghezza non valida: \"" + value + "\" (scrivi MIN-MAX, MIN- o -MAX, in caratteri, per esempio 4-10)"};
+    if (*min > *max)
+        throw UsageError{"lunghezza non valida: \"" + value + "\" (il minimo supera il massimo)"};
+    filters.minLength = static_cast<std::size_t>(*min);
+    filters.maxLength = static_cast<std::size_t>(*max);
+}
+
+void parseExcluded(const std::string &value, StyleFilters &filters)
+{
+    bool any = false;
+    std::size_t at = 0;
+    while (at <= value.size()) {
+        std::size_t comma = value.find(',', at);
+        if (comma == std::string::npos)
+            comma = value.size();
+        const std::string text = trimmed(std::string_view(value).substr(at, comma - at));
+        at = comma + 1;
+        if (text.empty())
+            continue;
+        any = true;
+        const auto cp1252 = Utf8ToCp1252Exact(text);
+        if (!cp1252)
+            throw UsageError{"testo da escludere non valido: \"" + text + "\" (solo caratteri di Windows-1252, in UTF-8)"};
+        if (cp1252->size() > limits::kExclusionChars)
+            throw UsageError{"testo da escludere troppo lungo: \"" + text + "\" (al massimo "
+                             + std::to_string(limits::kExclusionChars) + " caratteri)"};
+        if (filters.excluded.size() >= limits::kExclusions)
+            throw UsageError{"troppi testi da escludere (al massimo " + std::to_string(limits::kExclusions) + ")"};
+        filters.excluded.push_back(*cp1252);
+    }
+    if (!any)
+        throw UsageError{"--escludi vuole un testo"};
+}
+
+std::string describeFilters(const StyleFilters &filters)
+{
+    std::string text;
+    const bool low = filters.minLength > 0;
+    const bool high = filters.maxLength != std::numeric_limits<std::size_t>::max();
+    if (low && high)
+        text = "lunghezza " + std::to_string(filters.minLength) + "-" + std::to_string(filters.maxLength);
+    else if (low)
+        text = "lunghezza almeno " + std::to_string(filters.minLength);
+    else if (high)
+        text = "lunghezza al massimo " + std::to_string(filters.maxLength);
+    if (!filters.excluded.empty()) {
+        text += text.empty() ? "senza " : ", senza ";
+        for (std::size_t i = 0; i < filters.excluded.size(); ++i)
+            text += (i ? ", \"" : "\"") + Cp1252ToUtf8(filters.excluded[i]) + "\"";
+    }
+    return text;
+}
 
 Options parse(const std::vector<std::string> &args)
 {
+    // Options with no short form have a key that no letter takes.
+    enum : char { kVariant = 1, kLength, kExclude, kVerify };
     struct Rule {
-        char shortName;
+        char key;
         const char *longName;
         const char *alias;
         bool takesValue;
+        bool hasShort() const { return key > ' '; }
     };
     static const Rule rules[] = {
         {'s', "stile", nullptr, true},        {'n', "numero", nullptr, true},
@@ -138,10 +256,13 @@ Options parse(const std::vector<std::string> &args)
         {'t', "statistiche", nullptr, false}, {'f', "formato", nullptr, true},
         {'k', "codifica", nullptr, true},     {'a', "a-capo", nullptr, true},
         {'h', "aiuto", "help", false},        {'V', "versione", "version", false},
+        {kVariant, "variante", nullptr, true}, {kLength, "lunghezza", nullptr, true},
+        {kExclude, "escludi", nullptr, true}, {kVerify, "verifica", nullptr, false},
     };
     Options o;
+    std::vector<std::string> loose; // arguments that are not options
     auto apply = [&](const Rule &rule, const std::string &shown, const std::string &value) {
-        switch (rule.shortName) {
+        switch (rule.key) {
         case 's': o.style = parseStyle(value); break;
         case 'n':
             o.count = parseUnsigned(value, kMaxCount);
@@ -169,8 +290,20 @@ Options parse(const std::vector<std::string> &args)
         case 'a': o.layout.crlf = pick<bool>(shown, value, {{"lf", false}, {"crlf", true}}); break;
         case 'h': o.help = true; break;
         case 'V': o.version = true; break;
+        case kVariant:
+            if (value.empty())
+                throw UsageError{"--variante vuole un'etichetta"};
+            o.variant = value;
+            break;
+        case kLength:
+            parseLength(value, o.filters);
+            o.lengthGiven = true;
+            break;
+        case kExclude: parseExcluded(value, o.filters); break;
+        case kVerify: o.verifying = true; break;
         }
     };
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
         auto valueFor = [&](const std::string &shown) {
@@ -178,7 +311,11 @@ Options parse(const std::vector<std::string> &args)
                 throw UsageError{"manca il valore di " + shown};
             return args[++i];
         };
-        if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
+        if (optionsEnded) {
+            loose.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg.rfind("--", 0) == 0) {
             const auto eq = arg.find('=');
             const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
             const Rule *rule = nullptr;
@@ -188,18 +325,24 @@ Options parse(const std::vector<std::string> &args)
             if (!rule)
                 throw UsageError{"opzione sconosciuta: \"--" + name + "\""};
             const std::string shown = "--" + name;
+            if (rule->key == kVerify && eq != std::string::npos) {
+                // --verifica=FILE names its first file.
+                o.verifying = true;
+                loose.push_back(arg.substr(eq + 1));
+                continue;
+            }
             if (!rule->takesValue && eq != std::string::npos)
                 throw UsageError{shown + " non vuole un valore"};
             apply(*rule, shown, !rule->takesValue ? std::string()
                                 : eq != std::string::npos ? arg.substr(eq + 1)
                                                           : valueFor(shown));
-        } else if (arg.size() > 1 && arg[0] == '-' && arg != "--") {
+        } else if (arg.size() > 1 && arg[0] == '-') {
             // Short options may be bundled (-uc); one that takes a value takes
             // the rest of the word or the next argument.
             for (std::size_t k = 1; k < arg.size(); ++k) {
                 const Rule *rule = nullptr;
                 for (const Rule &s : rules)
-                    if (arg[k] == s.shortName)
+                    if (s.hasShort() && arg[k] == s.key)
                         rule = &s;
                 const std::string shown = std::string("-") + arg[k];
                 if (!rule)
@@ -211,13 +354,29 @@ Options parse(const std::vector<std::string> &args)
                 apply(*rule, shown, std::string());
             }
         } else {
-            throw UsageError{"argomento inatteso: \"" + arg + "\" (lo stile va con -s, il numero con -n)"};
+            loose.push_back(arg);
         }
     }
-    if (o.code && (o.style || o.count || o.seed || o.distinct))
-        throw UsageError{"--ricrea prende stile, numero, seme e ripetizioni dal codice: non si combina con -s, -n, -e o -u"};
+    if (o.help || o.version)
+        return o;
+    const bool filtered = !o.filters.empty() || o.lengthGiven;
+    if (o.verifying) {
+        if (o.style || o.variant || filtered || o.count || o.seed || o.code || o.distinct || o.printCode
+            || o.statistics || o.formatGiven)
+            throw UsageError{"--verifica si combina solo con --codifica e --a-capo"};
+        if (loose.empty())
+            throw UsageError{"--verifica vuole almeno un file di stile"};
+        o.verify = loose;
+        return o;
+    }
+    if (!loose.empty())
+        throw UsageError{"argomento inatteso: \"" + loose.front() + "\" (lo stile va con -s, il numero con -n)"};
+    if (o.code && (o.count || o.seed || o.distinct || o.variant || filtered))
+        throw UsageError{"--ricrea prende numero, seme, ripetizioni, variante e filtri dal codice: non si combina con -n, -e, -u, --variante, --lunghezza o --escludi"};
     if (o.statistics && (o.seed || o.code || o.distinct || o.printCode || o.formatGiven))
-        throw UsageError{"--statistiche si combina solo con --stile, --numero, --codifica e --a-capo"};
+        throw UsageError{"--statistiche si combina solo con --stile, --variante, --lunghezza, --escludi, --numero, --codifica e --a-capo"};
+    if (o.variant && (!o.style || o.style->kind == StyleArg::Builtin))
+        throw UsageError{"--variante vale solo per gli stili da file (-s FILE)"};
     if (o.layout.format == Format::Json && o.layout.encoding == Encoding::Windows1252)
         throw UsageError{"il formato json è sempre in utf-8: non si combina con --codifica windows-1252"};
     return o;
