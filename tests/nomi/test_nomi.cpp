@@ -9,12 +9,20 @@
 #include "distinct_draw.h"
 #include "list_code.h"
 #include "list_writer.h"
+#include "name_generator.h"
 #include "nomi.h"
+#include "style.h"
+#include "style_outcomes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 
 using namespace orvaldi;
@@ -49,18 +57,15 @@ std::vector<std::string> lines(const std::string &text)
     return out;
 }
 
-// A table of one's own, for fixtures.
-struct FixtureTable {
-    explicit FixtureTable(std::vector<std::string> t) : texts(std::move(t))
-    {
-        for (const auto &s : texts)
-            views.push_back(s);
-        table = NameTable{"fixture", views};
-    }
-    std::vector<std::string> texts;
-    std::vector<std::string_view> views;
-    NameTable table;
-};
+// A style of one's own from the text of a style file, for fixtures.
+std::shared_ptr<const Style> styleOf(const std::string &text)
+{
+    StyleLoad load = ParseStyle(text, "fixture.txt", "fixture");
+    for (const StyleProblem &p : load.problems)
+        FAIL_CHECK(FormatProblem(p));
+    REQUIRE(load.style);
+    return load.style;
+}
 
 // Splits a name into pieces of the given tables, in order.
 bool decomposes(std::string_view name, const std::vector<std::vector<std::string>> &tables, std::size_t at = 0)
@@ -174,7 +179,7 @@ TEST_CASE("the core draws as the window does: slot int(r*N)+1, start, middle, en
     const NameTables &tables = FillNameTables();
     for (std::uint16_t style : {1, 2, 3, 4, 5, 6, 7, 8, 9, 99}) {
         ClockRandom a(5), b(5);
-        const NameMaker maker(style, tables);
+        const NameMaker maker(style);
         std::string buffer(maker.maxLength(), '\0');
         for (int i = 0; i < 500; ++i) {
             const std::string slow = ComposeName(style, tables, a);
@@ -240,13 +245,11 @@ TEST_CASE("a list code rebuilds its list; codes of other tables and mistyped cod
     CHECK_EQ(run({"-r", code, "-n", "3"}).code, 2);
 }
 
-// Weights 6, 3, 1 over ten slots: drawing one by one and skipping repeats
-// gives (A, B) 0.45, while the window's lists without repeats give it 1/3.
+// Weights 6, 3, 1: drawing one by one and skipping repeats gives (A, B)
+// 0.45, while the window's lists without repeats give it 1/3.
 TEST_CASE("lists without repeats follow the window's lists conditioned on no repeat")
 {
-    const FixtureTable slots({"A", "A", "A", "A", "A", "A", "B", "B", "B", "C"});
-    const NameTable *one[] = {&slots.table};
-    const NameMaker maker{std::span<const NameTable *const>(one)};
+    const NameMaker maker(styleOf("output\n  A^6\n  B^3\n  C\n"));
     const StyleOutcomes outcomes = EnumerateOutcomes(maker);
     CHECK_EQ(outcomes.size(), std::size_t(3));
     const double w[] = {6, 3, 1};
@@ -297,7 +300,7 @@ TEST_CASE("without repeats: every text at most once, up to the style's limit and
     CHECK_EQ(over.out, std::string());
 
     // Far past the point where whole lists would almost never come out clean.
-    const NameMaker maker(3, FillNameTables());
+    const NameMaker maker(3);
     const StyleOutcomes outcomes = EnumerateOutcomes(maker);
     CHECK(ChooseDistinctMethod(outcomes, 1500) == DistinctMethod::ConditionalPoisson);
     CHECK(ChooseDistinctMethod(outcomes, 5) == DistinctMethod::WholeListRejection);
@@ -307,53 +310,122 @@ TEST_CASE("without repeats: every text at most once, up to the style's limit and
     CHECK_EQ(std::set<std::string>(dwarves.begin(), dwarves.end()).size(), std::size_t(1500));
 }
 
-TEST_CASE("figures match an independent enumeration of the tables")
+namespace {
+
+// Every slot combination of a built-in style's tables by nested loops, the
+// ones that pass counted in a map.
+template <class Passes>
+std::map<std::string, std::uint64_t> countByHand(std::uint16_t style, Passes passes, std::uint64_t &combinations)
 {
     const NameTables &tables = FillNameTables();
-    for (std::uint16_t style : {1, 2, 3, 4, 5, 6, 7, 8, 9, 99}) {
-        // Nested loops over the slots, counted in a map.
-        std::map<std::string, std::uint64_t> counts;
-        const auto ids = TablesOfStyle(style);
-        std::uint64_t combinations = 0;
-        if (ids.size() == 1) {
-            for (std::string_view s : tables[ids[0]].texts)
-                ++counts[std::string(s)], ++combinations;
-        } else {
-            for (std::string_view s : tables[ids[0]].texts)
-                for (std::string_view m : tables[ids[1]].texts)
-                    for (std::string_view e : tables[ids[2]].texts)
-                        ++counts[std::string(s) + std::string(m) + std::string(e)], ++combinations;
-        }
-        std::uint64_t top = 0;
-        for (const auto &[text, n] : counts)
-            top = std::max(top, n);
-        const StyleFigures f = ComputeFigures(EnumerateOutcomes(NameMaker(style, tables)), 2);
-        CHECK_EQ(f.different, std::uint64_t(counts.size()));
-        CHECK_EQ(f.topWeight, top);
-        CHECK_EQ(f.combinations, combinations);
-        // For two names: a repeat is both alike, chance sum of p^2.
-        double squares = 0;
-        for (const auto &[text, n] : counts)
-            squares += double(n) * double(n) / (double(combinations) * double(combinations));
-        CHECK(std::fabs(f.repeatChance - squares) < 1e-10);
-        CHECK(std::fabs(f.expectedRepeats - squares) < 1e-9 * squares);
+    std::map<std::string, std::uint64_t> counts;
+    const auto ids = TablesOfStyle(style);
+    combinations = 0;
+    auto add = [&](const std::string &text) {
+        if (passes(text))
+            ++counts[text], ++combinations;
+    };
+    if (ids.size() == 1) {
+        for (std::string_view s : tables[ids[0]].texts)
+            add(std::string(s));
+    } else {
+        for (std::string_view s : tables[ids[0]].texts)
+            for (std::string_view m : tables[ids[1]].texts)
+                for (std::string_view e : tables[ids[2]].texts)
+                    add(std::string(s) + std::string(m) + std::string(e));
     }
+    return counts;
+}
+
+// The figures against counts made by hand: exact fractions compared by
+// cross-multiplying, the repeat chance of two names as the sum of p^2.
+void checkFigures(const StyleFigures &f, const std::map<std::string, std::uint64_t> &counts, std::uint64_t combinations)
+{
+    std::uint64_t top = 0;
+    for (const auto &[text, n] : counts)
+        top = std::max(top, n);
+    CHECK_EQ(f.different, std::uint64_t(counts.size()));
+    CHECK((f.topWeight * Mass(combinations) == Mass(top) * f.total));
+    double squares = 0;
+    for (const auto &[text, n] : counts)
+        squares += double(n) * double(n) / (double(combinations) * double(combinations));
+    CHECK(std::fabs(f.repeatChance - squares) < 1e-10);
+    CHECK(std::fabs(f.expectedRepeats - squares) < 1e-9 * squares);
+}
+
+} // namespace
+
+TEST_CASE("figures match an independent enumeration of the tables")
+{
+    for (std::uint16_t style : {1, 2, 3, 4, 5, 6, 7, 8, 9, 99}) {
+        CAPTURE(style);
+        std::uint64_t combinations = 0;
+        const auto counts = countByHand(style, [](const std::string &) { return true; }, combinations);
+        checkFigures(ComputeFigures(EnumerateOutcomes(NameMaker(style)), 2), counts, combinations);
+    }
+}
+
+// A filtered built-in: the figures are those of the names that pass, as if
+// the others had never been in the tables.
+TEST_CASE("figures of a filtered built-in style are conditional on the filters")
+{
+    // Gnome names are plain ASCII, so folding by hand is lower case alone.
+    auto passes = [](const std::string &text) {
+        std::string lower = text;
+        for (char &c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text.size() >= 6 && text.size() <= 8 && lower.find("in") == std::string::npos;
+    };
+    std::uint64_t combinations = 0, all = 0;
+    const auto counts = countByHand(6, passes, combinations);
+    countByHand(6, [](const std::string &) { return true; }, all);
+    REQUIRE(combinations > 0);
+    REQUIRE(combinations < all); // the filter bites
+
+    StyleFilters filters;
+    filters.minLength = 6;
+    filters.maxLength = 8;
+    filters.excluded = {"IN"};
+    const NameMaker maker(Style::Builtin(6), NameMaker::kOutput, filters);
+    checkFigures(ComputeFigures(EnumerateOutcomes(maker), 2), counts, combinations);
+
+    // The program's row: the count of texts and the top fraction in lowest terms.
+    std::uint64_t top = 0;
+    for (const auto &[text, n] : counts)
+        top = std::max(top, n);
+    const std::uint64_t g = std::gcd(top, combinations);
+    const Result r = run({"-t", "-s", "gnomi", "--lunghezza", "6-8", "--escludi", "IN", "-n", "2"});
+    CHECK_EQ(r.code, 0);
+    const auto rows = lines(r.out);
+    REQUIRE_EQ(rows.size(), std::size_t(3));
+    CHECK_NE(rows[0].find("lunghezza 6-8"), std::string::npos);
+    const std::string expected = std::to_string(counts.size()) + "  " + std::to_string(top / g) + "/"
+                                 + std::to_string(combinations / g) + " (";
+    CHECK_MESSAGE(rows[2].find(expected) != std::string::npos, rows[2]);
+    // Without -s the filters apply to every built-in style, one row each.
+    const auto every = lines(run({"-t", "--lunghezza", "6-8", "--escludi", "IN", "-n", "2"}).out);
+    REQUIRE_EQ(every.size(), std::size_t(12));
+    CHECK_EQ(every[7], rows[2]);
 }
 
 // Two starts and two ends that meet in the middle: "ab" + "c" and "a" + "bc".
 TEST_CASE("repeat figures for a list of three match counting every list")
 {
-    const FixtureTable starts({"a", "ab", "a"}), middles({""}), ends({"bc", "c", "d"});
-    const NameTable *pieces[] = {&starts.table, &middles.table, &ends.table};
-    const NameMaker maker{std::span<const NameTable *const>(pieces)};
+    const std::vector<std::string> starts = {"a", "ab", "a"}, ends = {"bc", "c", "d"};
+    const NameMaker maker(styleOf("output\n  [start][end]\nstart\n  a\n  ab\n  a\nend\n  bc\n  c\n  d\n"));
     const StyleOutcomes o = EnumerateOutcomes(maker);
     CHECK_EQ(o.size(), std::size_t(5)); // abc, ac, ad, abbc, abd
-    const std::size_t c = o.textOfCombination.size();
+    // The nine equally likely ways to draw a name, by hand.
+    std::vector<std::string> ways;
+    for (const std::string &s : starts)
+        for (const std::string &e : ends)
+            ways.push_back(s + e);
+    const std::size_t c = ways.size();
     double withRepeat = 0, differentSum = 0;
     for (std::size_t x = 0; x < c; ++x)
         for (std::size_t y = 0; y < c; ++y)
             for (std::size_t z = 0; z < c; ++z) {
-                const std::set<std::uint32_t> texts{o.textOfCombination[x], o.textOfCombination[y], o.textOfCombination[z]};
+                const std::set<std::string> texts{ways[x], ways[y], ways[z]};
                 withRepeat += texts.size() < 3;
                 differentSum += double(texts.size());
             }
@@ -361,7 +433,7 @@ TEST_CASE("repeat figures for a list of three match counting every list")
     const StyleFigures f = ComputeFigures(o, 3);
     CHECK(std::fabs(f.repeatChance - withRepeat / lists) < 1e-12);
     CHECK(std::fabs(f.expectedRepeats - (3 - differentSum / lists)) < 1e-12);
-    CHECK_EQ(f.topWeight, std::uint64_t(3)); // "abc": a+bc twice, ab+c once
+    CHECK((f.topWeight * 3 == f.total)); // "abc": a+bc twice, ab+c once, of nine
     CHECK_EQ(ComputeFigures(o, 6).repeatChance, 1.0);
 }
 
