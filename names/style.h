@@ -49,8 +49,12 @@ inline constexpr std::size_t kVariants = 16;
 inline constexpr std::size_t kExclusions = 100;
 inline constexpr std::size_t kExclusionChars = 50;
 // Exact figures and lists without repeats walk every derivation: at most this
-// many, checked before the walk starts.
-inline constexpr std::uint64_t kDerivations = 2000000;
+// many, checked before the walk starts (about 3 s and 250 MB at the top).
+inline constexpr std::uint64_t kDerivations = 1000000;
+// Reading a file with filters checks that some name passes by walking its
+// derivations when there are at most this many (the largest built-in style
+// has 189,216), so the window's menu opens at once.
+inline constexpr std::uint64_t kFilterCheckDerivations = 200000;
 // A filtered draw that finds nothing in this many tries gives up.
 inline constexpr int kFilterTries = 1000000;
 } // namespace limits

@@ -133,6 +133,7 @@ struct Enumerator {
             return *memo[l];
         const Style::List &list = s.lists()[l];
         Texts merged;
+        merged.reserve(static_cast<std::size_t>(std::min<Mass>(*w.derivations[l], limits::kDerivations)));
         const Mass listMass = *w.mass[l];
         const Mass lcm = listMass / static_cast<Mass>(list.total);
         for (std::uint32_t e = list.firstEntry; e < list.firstEntry + list.entryCount; ++e) {
@@ -164,7 +165,12 @@ struct Enumerator {
             for (auto &c : cur)
                 merged[std::move(c.first)] += c.second * factor;
         }
-        memo[l].emplace(merged.begin(), merged.end());
+        auto &out = memo[l].emplace();
+        out.reserve(merged.size());
+        while (!merged.empty()) {
+            auto node = merged.extract(merged.begin());
+            out.emplace_back(std::move(node.key()), node.mapped());
+        }
         return *memo[l];
     }
 };
@@ -195,7 +201,8 @@ StyleOutcomes EnumerateOutcomes(const NameMaker &maker)
         || !w.mass[maker.start()])
         throw std::length_error("troppe derivazioni per contarle tutte");
     Enumerator en{s, w, std::vector<std::optional<std::vector<std::pair<std::string, Mass>>>>(s.lists().size())};
-    auto all = en.of(maker.start());
+    en.of(maker.start());
+    auto all = std::move(*en.memo[maker.start()]);
     en.memo.clear();
 
     StyleOutcomes out;
