@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace orvaldi {
 namespace {
@@ -22,6 +25,18 @@ constexpr TableId kStyleTables[][3] = {
     {T::HumanStarts, T::HumanMiddles, T::HumanEnds},
 };
 constexpr TableId kInnTables[] = {T::InnNames};
+
+// Made at a built-in style's first use, then kept for the run.
+const NameMaker &builtinMaker(std::uint16_t style)
+{
+    static std::mutex guard;
+    static std::map<std::uint16_t, std::unique_ptr<const NameMaker>> made;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto &maker = made[style];
+    if (!maker)
+        maker = std::make_unique<const NameMaker>(style);
+    return *maker;
+}
 
 } // namespace
 
@@ -43,12 +58,16 @@ std::string_view DrawSlot(const NameTable &table, RandomSource &random)
 
 std::string ComposeName(std::uint16_t style, const NameTables &, RandomSource &random)
 {
-    return NameMaker(style).compose(random);
+    if (!IsKnownStyle(style))
+        return NameMaker(style).compose(random); // throws, with the style's number
+    return builtinMaker(style).compose(random);
 }
 
 std::string ComposeListText(std::uint16_t style, long long count, const NameTables &, RandomSource &random)
 {
-    return ComposeListText(NameMaker(style), count, random);
+    if (!IsKnownStyle(style))
+        return ComposeListText(NameMaker(style), count, random);
+    return ComposeListText(builtinMaker(style), count, random);
 }
 
 std::string ComposeListText(const NameMaker &maker, long long count, RandomSource &random)

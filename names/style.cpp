@@ -173,15 +173,14 @@ std::shared_ptr<const Style> Style::Builtin(std::uint16_t number)
     StyleBuilder b;
     const std::uint32_t output = b.addList("output", 0, 0);
     StyleBuilder::Entry start;
-    for (TableId id : ids)
-        start.pieces.push_back({std::string(), static_cast<std::uint32_t>(static_cast<std::size_t>(id)) + 1});
-    b.addEntry(output, std::move(start));
-    // Every table gets its list, so list numbers follow the tables.
-    for (const NameTable &t : tables.all()) {
+    for (TableId id : ids) {
+        const NameTable &t = tables[id];
         const std::uint32_t l = b.addList(std::string(t.name), 0, 0);
         for (std::string_view text : t.texts)
             b.addEntry(l, StyleBuilder::Entry{{{std::string(text), Style::kNoList}}, 1, 0, 0});
+        start.pieces.push_back({std::string(), l});
     }
+    b.addEntry(output, std::move(start));
     auto s = b.finish(output);
     s->builtin_ = number;
     s->fingerprint_ = TablesVersion(tables);
@@ -207,8 +206,46 @@ NameMaker::NameMaker(std::shared_ptr<const Style> style, std::size_t variant, co
         start_ = style_->pieces()[e.firstPiece].list;
     }
     filters_ = style_->filters() & extra;
+    buildFlat();
     plain_ = filters_.empty() && style_->capitals() == Capitals::None;
     maxLength_ = style_->maxLength(start_);
+}
+
+void NameMaker::buildFlat()
+{
+    const Style &s = *style_;
+    const Style::List &start = s.lists()[start_];
+    if (start.entryCount != 1)
+        return;
+    const Style::Entry &entry = s.entries()[start.firstEntry];
+    struct Planned {
+        std::size_t first, count;
+    };
+    std::vector<Planned> planned;
+    for (std::uint32_t p = entry.firstPiece; p < entry.firstPiece + entry.pieceCount; ++p) {
+        const Style::Piece &piece = s.pieces()[p];
+        if (piece.list == Style::kNoList) {
+            planned.push_back({views_.size(), 0});
+            views_.push_back(s.text(piece.offset, piece.length));
+            continue;
+        }
+        const Style::List &l = s.lists()[piece.list];
+        if (!l.uniform)
+            return;
+        const std::size_t first = views_.size();
+        for (std::uint32_t e = l.firstEntry; e < l.firstEntry + l.entryCount; ++e) {
+            const Style::Entry &sub = s.entries()[e];
+            if (!sub.plain())
+                return;
+            views_.push_back(s.text(sub.offset, sub.length));
+        }
+        planned.push_back({first, l.entryCount == 1 ? 0 : l.entryCount});
+    }
+    if (entry.pieceCount == 0)
+        return;
+    // Pointers only once the views stop moving.
+    for (const Planned &p : planned)
+        flat_.push_back({views_.data() + p.first, static_cast<std::uint32_t>(p.count)});
 }
 
 std::string NameMaker::compose(RandomSource &random) const

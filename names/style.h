@@ -245,6 +245,14 @@ public:
     template <class Random>
     char *write(char *out, Random &random) const
     {
+        if (!flat_.empty() && plain_) {
+            for (const Step &step : flat_) {
+                const std::string_view s = step.n ? step.texts[Style::slot(random.next(), step.n)] : step.texts[0];
+                std::memcpy(out, s.data(), s.size());
+                out += s.size();
+            }
+            return out;
+        }
         if (plain_)
             return style_->write(start_, out, random);
         for (int tries = 0; tries < limits::kFilterTries; ++tries) {
@@ -259,6 +267,15 @@ public:
 
 private:
     static std::string filterGaveUp();
+    void buildFlat();
+    // A start of texts and draws from lists of plain equal entries (every
+    // built-in style) is written as a flat run of table lookups.
+    struct Step {
+        const std::string_view *texts;
+        std::uint32_t n; // 0: texts[0] as it is, no draw
+    };
+    std::vector<Step> flat_;
+    std::vector<std::string_view> views_;
     std::shared_ptr<const Style> style_;
     std::size_t variant_ = kOutput;
     std::uint32_t start_ = 0;
