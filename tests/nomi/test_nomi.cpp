@@ -108,6 +108,162 @@ private:
 constexpr char kGoldenAccented[] = "L\xC3""\xA1""ur\xC3""\xA9""ssarth\xC3""\xA0""\nVaenur\xC3""\xA0""rya\nTarasurrs\xC3""\xB2""l\nCoryaphaeg\xC3""\xAD""th\nUnnp\xC3""\xA9""rdloss\nRow\xC3""\xA0""hc\xC3""\xA1""ne\xC3""\xA8""lae\n";
 constexpr char kGoldenInns[] = "    Felice sabato\r\n    Il soffio del drago \r\n    La locanda della caldaia\r\n";
 constexpr char kGoldenDistinct[] = "Boldana\nDwdip\nGilina\nBoldip\nThdip\n";
+// The code of a built-in style's list without filters, as codes were before
+// style files: it must read the same in every version.
+constexpr char kGoldenCode[] = "086EM-3THDM-94VSY-J";
+
+std::string example(const char *file) { return std::string(ORVALDI_EXAMPLES) + "/" + file; }
+
+// A folder of its own under the system's temporary folder, gone at the end.
+struct TempDir {
+    TempDir()
+    {
+        static int made = 0;
+        char name[64];
+        std::snprintf(name, sizeof name, "orvaldi-nomi-%016llx-%d",
+                      static_cast<unsigned long long>(ClockRandom::clockSeed()), ++made);
+        path = std::filesystem::temp_directory_path() / name;
+        std::filesystem::create_directories(path);
+    }
+    ~TempDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string file(const std::string &name, const std::string &text) const
+    {
+        const std::filesystem::path p = path / name;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+        return p.string();
+    }
+    std::filesystem::path path;
+};
+
+void setEnv(const char *name, const std::string &value)
+{
+#ifdef _WIN32
+    _putenv_s(name, value.c_str());
+#else
+    setenv(name, value.c_str(), 1);
+#endif
+}
+
+std::string readAll(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string codeOf(const Result &r)
+{
+    const std::string prefix = "codice della lista: ";
+    for (const std::string &line : r.said)
+        if (line.rfind(prefix, 0) == 0)
+            return line.substr(prefix.size());
+    return {};
+}
+
+// A style file's lists read the simple way: a name at column 1, its entries
+// indented below, comments and entry weights dropped. Enough for the example
+// files, which use no escapes.
+using Lists = std::map<std::string, std::vector<std::string>>;
+
+// A weight "^3" or "^0.5" at the end of a text, outside brackets, goes.
+std::string withoutWeight(std::string text)
+{
+    const auto caret = text.rfind('^');
+    if (caret != std::string::npos && text.find_first_of("]}", caret) == std::string::npos
+        && text.find_first_not_of("0123456789.", caret + 1) == std::string::npos)
+        text.erase(caret);
+    return text;
+}
+
+Lists listsOf(const std::string &path)
+{
+    Lists lists;
+    std::ifstream in(path, std::ios::binary);
+    std::string line, current;
+    while (std::getline(in, line)) {
+        if (const auto comment = line.find("//"); comment != std::string::npos)
+            line.erase(comment);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+            line.pop_back();
+        if (line.empty())
+            continue;
+        if (line[0] != ' ' && line[0] != '\t')
+            current = line;
+        else
+            lists[current].push_back(withoutWeight(line.substr(line.find_first_not_of(" \t"))));
+    }
+    return lists;
+}
+
+std::size_t closing(std::string_view pattern, std::size_t open)
+{
+    int depth = 0;
+    for (std::size_t i = open; i < pattern.size(); ++i) {
+        depth += pattern[i] == '{' ? 1 : pattern[i] == '}' ? -1 : 0;
+        if (depth == 0)
+            return i;
+    }
+    return pattern.size();
+}
+
+// Every place in name where a match of pattern can end, from each place in
+// from. Letters compare without case: capitals are the style's business.
+std::set<std::size_t> ends(std::string_view name, std::string_view pattern, std::set<std::size_t> from,
+                           const Lists &lists)
+{
+    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    std::size_t i = 0;
+    while (i < pattern.size() && !from.empty()) {
+        std::set<std::size_t> next;
+        if (pattern[i] == '[') {
+            const std::size_t close = pattern.find(']', i);
+            for (const std::string &entry : lists.at(std::string(pattern.substr(i + 1, close - i - 1))))
+                next.merge(ends(name, entry, from, lists));
+            i = close + 1;
+        } else if (pattern[i] == '{') {
+            const std::size_t close = closing(pattern, i);
+            std::size_t start = i + 1;
+            int depth = 0;
+            for (std::size_t k = i + 1; k <= close; ++k) {
+                const char c = pattern[k];
+                if ((c == '|' && depth == 0) || k == close) {
+                    next.merge(ends(name, withoutWeight(std::string(pattern.substr(start, k - start))), from, lists));
+                    start = k + 1;
+                }
+                depth += c == '{' || c == '[' ? 1 : c == '}' || c == ']' ? -1 : 0;
+            }
+            i = close + 1;
+        } else {
+            for (std::size_t at : from)
+                if (at < name.size() && lower(name[at]) == lower(pattern[i]))
+                    next.insert(at + 1);
+            ++i;
+        }
+        from = std::move(next);
+    }
+    return from;
+}
+
+bool madeFrom(const std::string &name, const std::string &list, const Lists &lists)
+{
+    return ends(name, "[" + list + "]", {0}, lists).count(name.size()) > 0;
+}
+
+std::size_t characters(const std::string &utf8)
+{
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string lowerAscii(std::string s)
+{
+    for (char &c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
 
 } // namespace
 
@@ -137,6 +293,8 @@ TEST_CASE("a seed gives the same list everywhere (golden lists)")
     CHECK_EQ(inns.out, std::string(kGoldenInns));
     const Result distinct = run({"-s", "nane", "-n", "5", "-e", "11", "-u"});
     CHECK_EQ(distinct.out, std::string(kGoldenDistinct));
+    const Result coded = run({"-s", "nani", "-n", "12", "-e", "2026", "-c"});
+    CHECK_EQ(codeOf(coded), std::string(kGoldenCode));
     // The floating-point path of lists without repeats, pinned as a whole.
     const Result poisson = run({"-s", "nani", "-n", "1500", "-u", "-e", "8"});
     CHECK_EQ(poisson.out.size(), std::size_t(9864));
@@ -471,24 +629,73 @@ TEST_CASE("each format, encoding and line end, byte for byte")
     CHECK_EQ(run({"-n", "0"}).out, std::string());
 }
 
-TEST_CASE("bad usage: exit 2, one line, nothing written")
+TEST_CASE("bad usage: exit 2, one line that says what, nothing written")
 {
-    const std::vector<std::string> bad[] = {
-        {"-s", "draghi"}, {"-s", "0"}, {"-s", "98"}, {"-n", "-1"}, {"-n", "venti"}, {"-n", "1e3"},
-        {"-n", "9223372036854775808"}, {"-n"}, {"--numero"}, {"-e", "18446744073709551616"}, {"-x"},
-        {"--colore"}, {"elfi"}, {"-f", "xml"}, {"-k", "latin1"}, {"-a", "cr"}, {"-u=1"},
-        {"--senza-ripetizioni=si"}, {"-f", "json", "-k", "windows-1252"}, {"-t", "-e", "3"},
-        {"-r", "ABC"},
+    TempDir dir;
+    // Beyond two million ways to make a name: no exact figures.
+    std::string letters = "output\n  [a][a][a][a][a]\na\n";
+    std::string everyLetter;
+    for (char c = 'b'; c <= 'u'; ++c) {
+        letters += std::string("  ") + c + "\n";
+        everyLetter += std::string(everyLetter.empty() ? "" : ",") + c;
+    }
+    const std::string big = dir.file("grande.txt", letters);
+    const std::string merchants = example("mercanti.txt");
+    const std::string valley = example("valligiani.txt");
+    const std::size_t merchantTexts = EnumerateOutcomes(NameMaker(LoadStyleFile(merchants).style)).size();
+    struct Row {
+        std::vector<std::string> args;
+        std::string says; // a part of the message
     };
-    for (const auto &args : bad) {
-        const Result r = run(args);
+    const Row rows[] = {
+        {{"-s", "draghi"}, "stile sconosciuto"}, {{"-s", "0"}, "stile sconosciuto"}, {{"-s", "98"}, "stile sconosciuto"},
+        {{"-n", "-1"}, "numero"}, {{"-n", "venti"}, "numero"}, {{"-n", "1e3"}, "numero"},
+        {{"-n", "9223372036854775808"}, "numero"}, {{"-n"}, "manca"}, {{"--numero"}, "manca"},
+        {{"-e", "18446744073709551616"}, "seme"}, {{"-x"}, "sconosciuta"}, {{"--colore"}, "sconosciuta"},
+        {{"elfi"}, "inatteso"}, {{"-f", "xml"}, "xml"}, {{"-k", "latin1"}, "latin1"}, {{"-a", "cr"}, "cr"},
+        {{"-u=1"}, "sconosciuta"}, {{"--senza-ripetizioni=si"}, "non vuole"}, {{"-f", "json", "-k", "windows-1252"}, "json"},
+        {{"-t", "-e", "3"}, "--statistiche"}, {{"-r", "ABC"}, "codice non valido"},
+        // Style files and variants.
+        {{"-s", "non/esiste.txt"}, "non trovato"},
+        {{"--variante", "femminile"}, "solo per gli stili da file"},
+        {{"-s", "elfi", "--variante", "femminile"}, "solo per gli stili da file"},
+        {{"-s", valley, "--variante", "anziana"}, "(varianti di \"" + valley + "\": maschile, femminile, neutra)"},
+        {{"-s", merchants, "--variante", "femminile"}, "non ha varianti"},
+        {{"-s", merchants, "-u", "-n", std::to_string(merchantTexts + 1)}, "al massimo " + std::to_string(merchantTexts) + " nomi diversi"},
+        {{"-s", big, "-u", "-n", "3"}, "3200000"},
+        // Filters.
+        {{"--lunghezza", "abc"}, "lunghezza non valida"}, {{"--lunghezza", "7"}, "lunghezza non valida"},
+        {{"--lunghezza", "-"}, "lunghezza non valida"}, {{"--lunghezza", "9-3"}, "il minimo supera il massimo"},
+        {{"--escludi", ""}, "--escludi"}, {{"--escludi", " , "}, "--escludi"},
+        {{"--escludi", "\xE6\x97\xA5"}, "Windows-1252"}, {{"--escludi", "\xC3"}, "Windows-1252"},
+        {{"--escludi", std::string(51, 'x')}, "troppo lungo"},
+        // Filters that leave nothing, found before the first name, or
+        // while drawing when the style is too large to count.
+        {{"-s", "nani", "--lunghezza", "40-"}, "nessun nome dello stile nani passa i filtri (lunghezza almeno 40)"},
+        {{"-s", "locande", "--escludi", "a,e,i,o,u"}, "nessun nome dello stile locande"},
+        {{"-s", "nani", "-u", "-n", "2", "--lunghezza", "30-"}, "nessun nome"},
+        {{"-t", "-s", merchants, "--lunghezza", "200-"}, "nessun nome"},
+        {{"-s", big, "--lunghezza", "6-"}, "nessun nome"},
+        {{"-s", big, "--escludi", everyLetter}, "filtri"},
+        // --verifica takes files and little else.
+        {{"--verifica"}, "almeno un file"}, {{"--verifica", merchants, "-n", "3"}, "--verifica"},
+        {{"--verifica", merchants, "-s", "elfi"}, "--verifica"},
+        {{merchants}, "inatteso"},
+        {{"-r", kGoldenCode, "--lunghezza", "3-"}, "--ricrea"},
+        {{"-r", kGoldenCode, "-s", "nani"}, "porta già il suo stile"},
+    };
+    for (const Row &row : rows) {
         std::string joined;
-        for (const auto &a : args)
+        for (const auto &a : row.args)
             joined += a + " ";
-        CHECK_MESSAGE(r.code == 2, joined);
-        CHECK_MESSAGE((r.said.size() == 1 && r.said[0].rfind("orvaldi-nomi: ", 0) == 0
-                       && r.said[0].find('\n') == std::string::npos), joined);
-        CHECK_MESSAGE(r.out.empty(), joined);
+        CAPTURE(joined);
+        const Result r = run(row.args);
+        CHECK_EQ(r.code, 2);
+        REQUIRE_EQ(r.said.size(), std::size_t(1));
+        CHECK_EQ(r.said[0].rfind("orvaldi-nomi: ", 0), 0u);
+        CHECK_EQ(r.said[0].find('\n'), std::string::npos);
+        CHECK_MESSAGE(r.said[0].find(row.says) != std::string::npos, r.said[0]);
+        CHECK(r.out.empty());
     }
 }
 
@@ -527,4 +734,261 @@ TEST_CASE("a list of any length streams and stops quietly when the reader goes")
     CHECK(said.empty());
     CHECK_GT(out.taken, std::size_t(1) << 20);
     CHECK_LT(out.taken, (std::size_t(1) << 20) + (std::size_t(1) << 17));
+}
+
+TEST_CASE("--verifica: every problem a line, one line for a clean file, exit 0 only when all are clean")
+{
+    TempDir dir;
+    const std::string clean = dir.file("pulito.txt", "output\n  [nomi]\nnomi\n  anna\n  bruno\n");
+    // An unclosed bracket at line 2 column 10, a zero weight at line 3
+    // column 4.
+    const std::string broken = dir.file("rotto.txt", "output\n  [nomi] [cognomi\n  x^0\nnomi\n  anna\n");
+    const std::string missing = (dir.path / "manca.txt").string();
+    const std::string cleanLine = clean + ": nessun problema (2 liste, 2 testi diversi)";
+
+    const Result one = run({"--verifica", clean});
+    CHECK_EQ(one.code, 0);
+    CHECK_EQ(one.out, cleanLine + "\n");
+    CHECK(one.said.empty());
+
+    const Result both = run({"--verifica", clean, broken, "-a", "crlf"});
+    CHECK_EQ(both.code, 3);
+    CHECK(both.said.empty());
+    std::vector<std::string> got = lines(both.out);
+    REQUIRE_EQ(got.size(), std::size_t(3));
+    CHECK_EQ(got[0], cleanLine + "\r");
+    CHECK_EQ(got[1].rfind(broken + ":2:10: errore: ", 0), 0u);
+    CHECK_EQ(got[2].rfind(broken + ":3:4: errore: ", 0), 0u);
+
+    // The same problems, in the same form, when -s names the broken file:
+    // on standard error, with nothing on standard output.
+    const auto problems = lines(run({"--verifica", broken}).out);
+    ListRecipe own;
+    own.style = kOwnStyle;
+    own.count = 3;
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"-s", broken}, {"-t", "-s", broken}, {"-r", EncodeListCode(own), "-s", broken}}) {
+        const Result r = run(args);
+        CHECK_EQ(r.code, 3);
+        CHECK_EQ(r.said, problems);
+        CHECK(r.out.empty());
+    }
+    const Result gone = run({"--verifica", missing, "--", clean});
+    CHECK_EQ(gone.code, 3);
+    got = lines(gone.out);
+    REQUIRE_EQ(got.size(), std::size_t(2));
+    CHECK_EQ(got[0].rfind(missing + ":", 0), 0u);
+    CHECK_NE(got[0].find(": errore: "), std::string::npos);
+    CHECK_EQ(got[1], cleanLine);
+}
+
+// Each example: clean, its names made of its own lists (of the variant
+// asked for and not of the other), the same seed the same list, and the
+// list's code bringing it back.
+TEST_CASE("example style files: clean, names from their lists, reproducible, codes that bring the list back")
+{
+    const Result checked = run({"--verifica", example("briganti.txt"), example("mercanti.txt"), example("valligiani.txt")});
+    CHECK_EQ(checked.code, 0);
+    const auto verdicts = lines(checked.out);
+    REQUIRE_EQ(verdicts.size(), std::size_t(3));
+    for (const std::string &line : verdicts)
+        CHECK_NE(line.find(": nessun problema ("), std::string::npos);
+
+    struct Row {
+        const char *file;
+        std::vector<std::string> args;
+        const char *from;    // the list every name is made of
+        const char *notFrom; // a list no name is made of
+        std::size_t minLength, maxLength;
+        std::vector<std::string> absent; // lower case
+    };
+    const std::size_t any = std::numeric_limits<std::size_t>::max();
+    const Row rows[] = {
+        {"valligiani.txt", {}, "output", nullptr, 0, any, {}},
+        {"valligiani.txt", {"--variante", "femminile"}, "femmine", "maschi", 0, any, {}},
+        {"valligiani.txt", {"--variante", "maschile", "--escludi", "ARD"}, "maschi", "femmine", 0, any, {"ard"}},
+        {"valligiani.txt", {"--variante", "neutra", "-u", "-n", "60"}, "chiunque", nullptr, 0, any, {}},
+        {"mercanti.txt", {}, "output", nullptr, 0, any, {}},
+        {"mercanti.txt", {"-u", "-n", "160", "--lunghezza", "-24", "--escludi", "monna,detto"}, "output", nullptr, 0, 24, {"monna", "detto"}},
+        {"briganti.txt", {}, "output", nullptr, 8, 18, {"cacca", "merda", "culo"}},
+        {"briganti.txt", {"--lunghezza", "12-"}, "output", nullptr, 12, 18, {"cacca", "merda", "culo"}},
+    };
+    for (const Row &row : rows) {
+        const std::string path = example(row.file);
+        const Lists lists = listsOf(path);
+        std::vector<std::string> args = {"-s", path, "-n", "200", "-e", "17", "-c"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        std::string joined;
+        for (const auto &a : args)
+            joined += a + " ";
+        CAPTURE(joined);
+        const Result r = run(args);
+        REQUIRE_EQ(r.code, 0);
+        const auto names = lines(r.out);
+        CHECK_GE(names.size(), std::size_t(60));
+        for (const std::string &name : names) {
+            CAPTURE(name);
+            CHECK(madeFrom(name, row.from, lists));
+            if (row.notFrom)
+                CHECK_FALSE(madeFrom(name, row.notFrom, lists));
+            CHECK_GE(characters(name), row.minLength);
+            CHECK_LE(characters(name), row.maxLength);
+            for (const std::string &text : row.absent)
+                CHECK_EQ(lowerAscii(name).find(text), std::string::npos);
+        }
+        if (std::find(args.begin(), args.end(), "-u") != args.end())
+            CHECK_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+        CHECK_EQ(run(args).out, r.out);
+        const std::string code = codeOf(r);
+        REQUIRE_FALSE(code.empty());
+        const Result again = run({"-r", code, "-s", path});
+        CHECK_EQ(again.code, 0);
+        CHECK_EQ(again.out, r.out);
+    }
+
+    // The brigands' own filters do bite: without them the syllables make
+    // what they keep out.
+    std::string text = readAll(example("briganti.txt"));
+    const auto at = text.find("  escludi =");
+    REQUIRE_NE(at, std::string::npos);
+    text.erase(at, text.find('\n', at) - at);
+    const StyleOutcomes unfiltered = EnumerateOutcomes(NameMaker(styleOf(text)));
+    CHECK(std::any_of(unfiltered.texts.begin(), unfiltered.texts.end(),
+                      [](const std::string &t) { return lowerAscii(t).find("culo") != std::string::npos; }));
+}
+
+TEST_CASE("codes of own styles: the file is needed, and another version of it is refused")
+{
+    TempDir dir;
+    const std::string path = dir.file("mercanti.txt", readAll(example("mercanti.txt")));
+    const Result first = run({"-s", path, "-n", "9", "-e", "3", "-c", "--escludi", "Ugo"});
+    const std::string code = codeOf(first);
+    REQUIRE_FALSE(code.empty());
+    const auto recipe = DecodeListCode(code);
+    REQUIRE(recipe.has_value());
+    CHECK_EQ(recipe->style, kOwnStyle);
+    CHECK_EQ(recipe->styleFingerprint, LoadStyleFile(path).style->fingerprint());
+    CHECK_EQ(recipe->filters.excluded, std::vector<std::string>{"Ugo"});
+
+    const Result without = run({"-r", code});
+    CHECK_EQ(without.code, 2);
+    REQUIRE_EQ(without.said.size(), std::size_t(1));
+    CHECK_NE(without.said[0].find("indica con -s il file"), std::string::npos);
+
+    // One more nickname: the same seed would no longer give the same list.
+    std::ofstream(path, std::ios::binary | std::ios::app) << "  il Muto\n";
+    const Result changed = run({"-r", code, "-s", path});
+    CHECK_EQ(changed.code, 2);
+    REQUIRE_EQ(changed.said.size(), std::size_t(1));
+    CHECK_NE(changed.said[0].find("un'altra versione del file di stile \"" + path + "\""), std::string::npos);
+    CHECK(changed.out.empty());
+
+    // A built-in style with filters: a code of its own, read back with them.
+    const Result filtered = run({"-s", "nani", "-n", "12", "-e", "2026", "-c", "--lunghezza", "5-", "--escludi", "th"});
+    const std::string filteredCode = codeOf(filtered);
+    CHECK_NE(filteredCode, std::string(kGoldenCode));
+    const auto back = DecodeListCode(filteredCode);
+    REQUIRE(back.has_value());
+    CHECK_EQ(back->style, 3);
+    CHECK_EQ(back->filters.minLength, std::size_t(5));
+    CHECK_EQ(run({"-r", filteredCode}).out, filtered.out);
+    for (const std::string &name : lines(filtered.out)) {
+        CHECK_GE(name.size(), std::size_t(5));
+        CHECK_EQ(lowerAscii(name).find("th"), std::string::npos);
+    }
+}
+
+TEST_CASE("filters: without case or accents, several texts in one option or many, three ways to give a length")
+{
+    // Every spelling of the same letter leaves out the same names.
+    const Result plain = run({"-s", "accentati", "-n", "3000", "-e", "5", "--escludi", "a"});
+    CHECK_EQ(plain.code, 0);
+    for (const char *spelling : {"A", "\xC3\xA0" /* à */, "\xC3\x81" /* Á */, "\xC3\xA4" /* ä */})
+        CHECK_EQ(run({"-s", "accentati", "-n", "3000", "-e", "5", "--escludi", spelling}).out, plain.out);
+    for (const std::string &name : lines(plain.out))
+        for (const char *a : {"a", "A", "\xC3\xA0", "\xC3\xA1", "\xC3\xA2", "\xC3\xA3", "\xC3\xA4", "\xC3\xA5",
+                              "\xC3\x80", "\xC3\x81", "\xC3\x82", "\xC3\x84"})
+            CHECK_MESSAGE(name.find(a) == std::string::npos, name);
+
+    const Result separate = run({"-s", "gnomi", "-n", "500", "-e", "2", "--escludi", "in", "--escludi", "ar"});
+    for (const std::vector<std::string> &same : {std::vector<std::string>{"--escludi", "in,ar"}, {"--escludi", " IN , ar "},
+                                                 {"--escludi=in", "--escludi=AR"}}) {
+        std::vector<std::string> args = {"-s", "gnomi", "-n", "500", "-e", "2"};
+        args.insert(args.end(), same.begin(), same.end());
+        CHECK_EQ(run(args).out, separate.out);
+    }
+
+    struct Length {
+        std::vector<std::string> args;
+        std::size_t min, max;
+    };
+    const Length lengths[] = {
+        {{"--lunghezza", "6-8"}, 6, 8}, {{"--lunghezza=6-"}, 6, 1000}, {{"--lunghezza", "-5"}, 0, 5}, {{"--lunghezza", "7-7"}, 7, 7},
+    };
+    for (const Length &l : lengths) {
+        std::vector<std::string> args = {"-s", "orchi", "-n", "400", "-e", "8"};
+        args.insert(args.end(), l.args.begin(), l.args.end());
+        const Result r = run(args);
+        REQUIRE_EQ(r.code, 0);
+        const auto names = lines(r.out);
+        CHECK_EQ(names.size(), std::size_t(400));
+        for (const std::string &name : names) {
+            CHECK_GE(name.size(), l.min);
+            CHECK_LE(name.size(), l.max);
+        }
+    }
+}
+
+TEST_CASE("a style too large to count: exact figures refused with what is exact instead; lists still drawn")
+{
+    TempDir dir;
+    std::string letters = "output\n  [a][a][a][a][a]\na\n";
+    for (char c = 'b'; c <= 'u'; ++c)
+        letters += std::string("  ") + c + "\n";
+    const std::string big = dir.file("grande.txt", letters);
+
+    const Result checked = run({"--verifica", big});
+    CHECK_EQ(checked.code, 0);
+    CHECK_EQ(checked.out, big + ": nessun problema (2 liste, 3200000 derivazioni, troppe per contare i testi diversi)\n");
+
+    const Result figures = run({"-t", "-s", big});
+    CHECK_EQ(figures.code, 0);
+    CHECK_NE(figures.out.find("derivazioni (modi di comporre un nome): 3200000\n"), std::string::npos);
+    CHECK_NE(figures.out.find("testi diversi: al massimo 3200000\n"), std::string::npos);
+    // 1/3200000 = 0.00003125 %
+    CHECK_NE(figures.out.find("nome più probabile: almeno 3,1"), std::string::npos);
+    const Result filtered = run({"-t", "-s", big, "--escludi", "b"});
+    CHECK_EQ(filtered.code, 0);
+    CHECK_NE(filtered.out.find("prima dei filtri (senza \"b\"): 3200000"), std::string::npos);
+
+    const Result list = run({"-s", big, "-n", "50", "-e", "1", "--escludi", "b"});
+    CHECK_EQ(list.code, 0);
+    const auto names = lines(list.out);
+    CHECK_EQ(names.size(), std::size_t(50));
+    for (const std::string &name : names) {
+        CHECK_EQ(name.size(), std::size_t(5));
+        CHECK_EQ(name.find('b'), std::string::npos);
+    }
+}
+
+TEST_CASE("-s: a built-in word wins over a file of the style folder; a folder stem draws as its path")
+{
+    TempDir data;
+    const std::string merchants = data.file("orvaldi/stili/mercanti.txt", readAll(example("mercanti.txt")));
+    data.file("orvaldi/stili/elfi.txt", "output\n  Nonelfo\n");
+    setEnv("XDG_DATA_HOME", data.path.string());
+    setEnv("XDG_DATA_DIRS", (data.path / "nessuna").string());
+    setEnv("APPDATA", data.path.string());
+
+    const Result byStem = run({"-s", "mercanti", "-n", "8", "-e", "4", "-c"});
+    CHECK_EQ(byStem.code, 0);
+    CHECK_EQ(byStem.out, run({"-s", example("mercanti.txt"), "-n", "8", "-e", "4"}).out);
+    CHECK_EQ(run({"-r", codeOf(byStem), "-s", "mercanti"}).out, byStem.out);
+    CHECK_EQ(run({"-s", "elfi", "-n", "8", "-e", "4"}).out, run({"-s", "5", "-n", "8", "-e", "4"}).out);
+    CHECK_EQ(run({"-s", merchants, "-n", "8", "-e", "4"}).out, byStem.out);
+
+    const Result unknown = run({"-s", "draghi"});
+    CHECK_EQ(unknown.code, 2);
+    REQUIRE_EQ(unknown.said.size(), std::size_t(1));
+    CHECK_NE(unknown.said[0].find("nella cartella degli stili: elfi, mercanti"), std::string::npos);
 }
