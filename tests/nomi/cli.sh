@@ -6,6 +6,7 @@
 # Arguments: the command that runs the program (an emulator may come first).
 set -uo pipefail
 prog=("$@")
+examples=$(cd "$(dirname "$0")/../../docs/stili" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -36,6 +37,11 @@ done <<'ROWS'
 --colore rosso
 -n
 -s locande -u -n 64
+-s elfi --variante femminile
+--lunghezza 9-3
+--escludi ,
+-s nani --lunghezza 40-
+--verifica
 ROWS
 
 # Names and the list code: the code goes to standard error, the list to
@@ -47,6 +53,41 @@ code=$(sed -n 's/^codice della lista: //p' "$work/err" | tr -d '\r')
 "${prog[@]}" -r "$code" >"$work/again" 2>"$work/err"
 [[ $? -eq 0 && ! -s $work/err ]] && cmp -s "$work/list" "$work/again"
 check "rebuild from code" $?
+
+# Style files: a clean one is said to be fine, a broken one has each
+# problem on a line of its own, file:line:column first; -s on the broken
+# file says the same on standard error. Exit 3 for both.
+"${prog[@]}" --verifica "$examples"/*.txt >"$work/out" 2>"$work/err"
+[[ $? -eq 0 && ! -s $work/err && $(lines "$work/out") -eq 3 && $(grep -c ': nessun problema (' "$work/out") -eq 3 ]]
+check "--verifica of the examples" $?
+printf 'output\n  [nomi] [cognomi\n  x^0\nnomi\n  anna\n' >"$work/rotto.txt"
+"${prog[@]}" --verifica "$examples/mercanti.txt" "$work/rotto.txt" >"$work/out" 2>"$work/err"
+code=$?
+[[ $code -eq 3 && ! -s $work/err && $(lines "$work/out") -eq 3 ]] \
+  && sed -n 2p "$work/out" | grep -q "^$work/rotto.txt:2:10: errore: " \
+  && sed -n 3p "$work/out" | grep -q "^$work/rotto.txt:3:4: errore: "
+check "--verifica of a broken file (exit $code)" $?
+sed 1d "$work/out" | tr -d '\r' >"$work/problems"
+"${prog[@]}" -s "$work/rotto.txt" >"$work/out" 2>"$work/err"
+code=$?
+[[ $code -eq 3 && ! -s $work/out ]] && tr -d '\r' <"$work/err" | cmp -s - "$work/problems"
+check "-s on a broken file (exit $code)" $?
+
+# The code of an own style's list, with a variant and a filter, brings it
+# back with the same file, and only with it.
+"${prog[@]}" -s "$examples/valligiani.txt" --variante femminile --escludi ina -n 7 -c >"$work/list" 2>"$work/err"
+code=$(sed -n 's/^codice della lista: //p' "$work/err" | tr -d '\r')
+"${prog[@]}" -r "$code" -s "$examples/valligiani.txt" >"$work/again" 2>"$work/err"
+[[ $? -eq 0 && ! -s $work/err && $(lines "$work/list") -eq 7 ]] && cmp -s "$work/list" "$work/again"
+check "own style code" $?
+"${prog[@]}" -r "$code" >"$work/out" 2>"$work/err"
+[[ $? -eq 2 && ! -s $work/out ]] && grep -q -- '-s' "$work/err"
+check "own style code without its file" $?
+cp "$examples/valligiani.txt" "$work/valligiani.txt"
+printf '  ulfa\n' >>"$work/valligiani.txt"
+"${prog[@]}" -r "$code" -s "$work/valligiani.txt" >"$work/out" 2>"$work/err"
+[[ $? -eq 2 && ! -s $work/out ]] && grep -q "un'altra versione del file" "$work/err"
+check "own style code and another version of the file" $?
 
 if [[ -w /dev/full ]]; then
   "${prog[@]}" -n 100000 >/dev/full 2>"$work/err"
