@@ -16,6 +16,7 @@
 #include "controls/tbevel.h"
 #include "keyboard.h"
 #include "name_generator.h"
+#include "own_styles.h"
 #include "wayland_window.h"
 
 #include <QGuiApplication>
@@ -92,10 +93,20 @@ void TForm1::ShowFirstName()
 
 void TForm1::SpeedButton4Click()
 {
-    Edit1->SetText(FromAnsi(orvaldi::ComposeName(NameStyle, *tables_, *random_)));
     const long long count = parseCount(volte1->Caption());
+    // Both drawn before either is shown: a filter that gives up leaves the
+    // window as it was.
+    std::string name, list;
+    if (NameStyle == orvaldi::kOwnStyle && OwnMaker) {
+        name = OwnMaker->compose(*random_);
+        list = orvaldi::ComposeListText(*OwnMaker, count, *random_);
+    } else {
+        name = orvaldi::ComposeName(NameStyle, *tables_, *random_);
+        list = orvaldi::ComposeListText(NameStyle, count, *tables_, *random_);
+    }
+    Edit1->SetText(FromAnsi(name));
     if (count > 0)
-        Memo1->SetLines(FromAnsiLines(orvaldi::ComposeListText(NameStyle, count, *tables_, *random_)));
+        Memo1->SetLines(FromAnsiLines(list));
     else
         Memo1->Clear();
     Edit1->SetHint(Edit1->Text());
@@ -105,6 +116,7 @@ void TForm1::SpeedButton4Click()
 
 void TForm1::SpeedButton5Click()
 {
+    ownStyles_->Refresh();
     const QPoint at = screenPoint(QPoint(Bevel1->x(), Bevel1->y() + Bevel1->height()));
     PopupMenu1->Popup(at.x(), at.y());
 }
@@ -113,6 +125,7 @@ void TForm1::chooseStyle(const QAction *item, std::uint16_t style)
 {
     stile1->SetCaption(item->text());
     NameStyle = style;
+    OwnMaker.reset();
 }
 
 void TForm1::aClick() { chooseStyle(a, 1); }
@@ -134,6 +147,13 @@ void TForm1::orchiClick() { chooseStyle(orchi, 8); }
 void TForm1::umaniClick() { chooseStyle(umani, 9); }
 
 void TForm1::vaClick() { chooseStyle(va, orvaldi::kInnStyle); }
+
+void TForm1::OwnStyleClick(const QString &caption, std::shared_ptr<const orvaldi::NameMaker> maker)
+{
+    stile1->SetCaption(caption);
+    NameStyle = orvaldi::kOwnStyle;
+    OwnMaker = std::move(maker);
+}
 
 void TForm1::Button_su1Click()
 {

@@ -27,6 +27,11 @@ class TSpeedButton;
 class TWave;
 class WaylandWindow;
 
+namespace orvaldi {
+class NameMaker;
+class OwnStyles;
+} // namespace orvaldi
+
 // The one main window. Controls and handlers keep the layout's names; the
 // handlers stay thin and call the name core and the components.
 class TForm1 : public QWidget {
@@ -113,8 +118,11 @@ public:
 
     // Which panels are open: 1 main, 2 main+side, 3 main+lower, 4 all.
     std::uint16_t PanelState = 0;
-    // Selected style: 1..9 built from pieces, 99 inn names.
+    // Selected style: 1..9 built from pieces, 99 inn names, orvaldi::kOwnStyle
+    // a style file's, drawn by OwnMaker.
     std::uint16_t NameStyle = 0;
+    // Holds the style itself, so the choice outlives its file.
+    std::shared_ptr<const orvaldi::NameMaker> OwnMaker;
 
     // The credits ticker: the character moved by the latest step, and what
     // was still to type after it.
@@ -151,6 +159,8 @@ public:
     void orchiClick();
     void umaniClick();
     void vaClick();
+    // An item of a style file (ui/own_styles.cpp makes them).
+    void OwnStyleClick(const QString &caption, std::shared_ptr<const orvaldi::NameMaker> maker);
     void Button_su1Click();
     void Button_giu1Click();
 
@@ -227,6 +237,8 @@ private:
     QPoint dragPointerAtPress_;
     // Shape, drag and menu places on a Wayland compositor; null elsewhere.
     std::unique_ptr<WaylandWindow> wayland_;
+    // The style menu's items from style files; a child of PopupMenu1.
+    orvaldi::OwnStyles *ownStyles_ = nullptr;
 };
 
 // The one main window while it exists: the window sets it when it is built

@@ -16,6 +16,7 @@
 #include "controls/tspeedbutton.h"
 #include "error_box.h"
 #include "line_printer.h"
+#include "own_styles.h"
 #include "pictures.h"
 #include "save_dialog.h"
 #include "wave.h"
@@ -316,6 +317,9 @@ void TForm1::createComponents()
     umani = item(PopupMenu1, "umani", QStringLiteral("Nomi per umani"), &TForm1::umaniClick);
     N1 = PopupMenu1->AddSeparator(QStringLiteral("N1"));
     va = item(PopupMenu1, "va", QStringLiteral("Nomi per locande"), &TForm1::vaClick);
+    ownStyles_ = new orvaldi::OwnStyles(PopupMenu1, [this](const QString &caption, auto maker) {
+        OwnStyleClick(caption, std::move(maker));
+    });
 
     SaveDialog1 = new TSaveDialog(this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
