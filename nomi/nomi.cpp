@@ -140,11 +140,15 @@ std::optional<StyleOutcomes> prepare(const NameMaker &maker, const ListRecipe &r
     if (!recipe.distinct && !maker.filtered())
         return std::nullopt;
     const StyleBounds bounds = BoundStyle(maker);
-    if (!bounds.enumerable) {
-        if (recipe.distinct)
-            throw UsageError{"lo stile " + shown + " ha " + derivationsText(bounds)
-                             + " modi di comporre un nome, oltre i " + std::to_string(limits::kDerivations)
-                             + " che si possono contare: liste senza ripetizioni impossibili"};
+    if (!bounds.enumerable && recipe.distinct)
+        throw UsageError{"lo stile " + shown + " ha " + derivationsText(bounds)
+                         + " modi di comporre un nome, oltre i " + std::to_string(limits::kDerivations)
+                         + " che si possono contare: liste senza ripetizioni impossibili"};
+    // Walking a large style only to learn that some name passes costs more
+    // than the draws that would find out: past a small walk, the lengths
+    // decide, and the draw gives up if nothing passes.
+    if (!recipe.distinct
+        && (!bounds.enumerable || bounds.derivations > limits::kFilterCheckDerivations)) {
         const StyleFilters &f = maker.filters();
         if (f.minLength > bounds.maxLength || f.maxLength < bounds.minLength)
             throw UsageError{nothingPasses(shown, maker)};

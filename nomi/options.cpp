@@ -41,6 +41,9 @@ std::string builtinWords()
     return "generici, accentati, nani, nane, elfi, gnomi, halfling, orchi, umani, locande, o 1-9 e 99";
 }
 
+// The help and the manual pages state these limits in words.
+static_assert(limits::kDerivations == 1000000 && limits::kFilterTries == 1000000);
+
 const char kHelp[] =
     R"(Uso: orvaldi-nomi [OPZIONI]
        orvaldi-nomi --verifica FILE...
@@ -95,7 +98,7 @@ Statistiche: "testi diversi" conta i nomi diversi che lo stile può dare;
 "ripetizioni attese" è N meno il numero atteso di nomi diversi in una lista di
 N nomi; "almeno una ripetizione" è la probabilità che un nome compaia più volte.
 Con i filtri contano solo i nomi che li passano. Uno stile con più di
-2000000 modi di comporre un nome non ha cifre esatte: se ne danno i limiti.
+1000000 modi di comporre un nome non ha cifre esatte: se ne danno i limiti.
 
 Codici di uscita: 0 riuscito, 1 errore di scrittura, 2 uso sbagliato, 3 file
 di stile con errori.
