@@ -81,6 +81,14 @@ struct StyleFolder {
             qFatal("cannot write %s", qPrintable(file.fileName()));
         return file.fileName();
     }
+    // The file with the given change time: a test sets both halves of what
+    // marks a file as changed.
+    void writeAt(const char *stem, const QByteArray &text, const QDateTime &time) const
+    {
+        QFile file(write(stem, text));
+        if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(time, QFileDevice::FileModificationTime))
+            qFatal("cannot set the time of %s", qPrintable(file.fileName()));
+    }
     void writeAll() const
     {
         write("nordici", kNordic);
@@ -255,21 +263,28 @@ private slots:
         QFETCH(int, later);
         QFETCH(QString, shown);
         StyleFolder folder;
-        const QString path = folder.write("prova", "orvaldi\n  nome = Primo\noutput\n  X\n");
-        const QDateTime stamp = QFileInfo(path).lastModified().addSecs(-3600);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(stamp, QFileDevice::FileModificationTime));
-        file.close();
+        const QDateTime then = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600);
+        folder.writeAt("prova", "orvaldi\n  nome = Primo\noutput\n  X\n", then);
         auto form = seededForm();
         openStyleMenu(*form);
         QVERIFY(item(*form, QStringLiteral("Primo")));
 
-        folder.write("prova", now);
-        QVERIFY(file.open(QIODevice::ReadWrite)
-                && file.setFileTime(stamp.addSecs(later), QFileDevice::FileModificationTime));
-        file.close();
+        folder.writeAt("prova", now, then.addSecs(later));
         openStyleMenu(*form);
         QCOMPARE(textOf(ownItems(*form)), (QStringList{"-", shown}));
+    }
+
+    // Start-up reads no style file: one changed before the first opening,
+    // size and time kept, shows as it is then.
+    void startUpReadsNoFile()
+    {
+        StyleFolder folder;
+        const QDateTime then = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600);
+        folder.writeAt("prova", "orvaldi\n  nome = Primo\noutput\n  X\n", then);
+        auto form = seededForm();
+        folder.writeAt("prova", "orvaldi\n  nome = Nuovo\noutput\n  X\n", then);
+        openStyleMenu(*form);
+        QCOMPARE(textOf(ownItems(*form)), (QStringList{"-", "Nuovo"}));
     }
 
     // The chosen style keeps drawing after its file breaks or goes.
