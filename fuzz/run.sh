@@ -27,6 +27,10 @@ for name in ${FUZZ_ONLY:-style code}; do
   corpus="$work/$name"
   mkdir -p "$corpus"
   cp "$here/corpus/$name/"* "$corpus/"
+  # The example style files are seeds too, without a copy to keep in step.
+  if [[ $name == style ]]; then
+    for f in "$here"/../docs/stili/*.txt; do [[ -f $f ]] && cp "$f" "$corpus/example-$(basename "$f")"; done
+  fi
   args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
         -artifact_prefix="$artifacts/$name-")
   [[ -f "$here/$name.dict" ]] && args+=(-dict="$here/$name.dict")
