@@ -66,21 +66,31 @@ void OwnStyles::Refresh()
 {
     std::vector<StyleFileEntry> files = FindStyleFiles();
     std::map<std::string, std::unique_ptr<Known>> before;
-    for (auto &known : known_)
+    std::vector<std::string> pathsBefore;
+    for (auto &known : known_) {
+        pathsBefore.push_back(known->file.path);
         before.emplace(known->file.path, std::move(known));
+    }
     known_.clear();
-    for (StyleFileEntry &file : files) {
+    bool changed = files.size() != pathsBefore.size();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        StyleFileEntry &file = files[i];
         auto kept = before.find(file.path);
         if (kept != before.end() && kept->second->file.stamp == file.stamp
             && kept->second->file.size == file.size) {
+            changed = changed || pathsBefore[i] != file.path;
             known_.push_back(std::move(kept->second));
             continue;
         }
+        changed = true;
         auto known = std::make_unique<Known>();
         known->load = load(file.path);
         known->file = std::move(file);
         known_.push_back(std::move(known));
     }
+    // The items stay as they are while no file changed.
+    if (!changed)
+        return;
 
     for (QAction *item : items_)
         delete item;
