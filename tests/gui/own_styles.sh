@@ -86,6 +86,7 @@ gui_activate "$APP_WIN"
 # broken one, reached from the bottom.
 pick_and_copy "the second variant" Down Down Down Down Down Down Down Down Down Down Down Down
 wait_until 20 "20 names of the second variant on the clipboard" names_are 20 '(Sig|Thor|Ar)(hild|run)'
+import -window root "$shots/own-styles-picked.png"
 pick_and_copy "the last style" Up
 wait_until 20 "20 names of the last style on the clipboard" names_are 20 'Bruno|Nicolò|Ugo di (Monte|Valle)'
 
