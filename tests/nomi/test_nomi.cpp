@@ -381,7 +381,11 @@ TEST_CASE("a list code rebuilds its list; codes of other tables and mistyped cod
         if (!huge)
             CHECK_EQ(run({"--ricrea", code}).out, first.text);
     }
-    ListRecipe r{5, 20, 1234, false, TablesVersion(FillNameTables()) ^ 1};
+    ListRecipe r;
+    r.style = 5;
+    r.count = 20;
+    r.seed = 1234;
+    r.tablesVersion = TablesVersion(FillNameTables()) ^ 1;
     const Result other = run({"-r", EncodeListCode(r)});
     CHECK_EQ(other.code, 2);
     CHECK_EQ(other.said.size(), std::size_t(1));
