@@ -84,34 +84,6 @@ std::optional<std::string> Utf8ToCp1252Exact(std::string_view text)
     return bytes;
 }
 
-char *Cp1252ToUtf8(const char *begin, const char *end, char *out)
-{
-    struct Table {
-        unsigned char bytes[256][3];
-        unsigned char size[256];
-        Table()
-        {
-            for (int b = 0; b < 256; ++b) {
-                const char c = static_cast<char>(b);
-                const std::string u = Cp1252ToUtf8(std::string_view(&c, 1));
-                size[b] = static_cast<unsigned char>(u.size());
-                std::memcpy(bytes[b], u.data(), u.size());
-            }
-        }
-    };
-    static const Table table;
-    for (; begin != end; ++begin) {
-        const auto b = static_cast<unsigned char>(*begin);
-        if (b < 0x80) {
-            *out++ = *begin;
-            continue;
-        }
-        std::memcpy(out, table.bytes[b], 3);
-        out += table.size[b];
-    }
-    return out;
-}
-
 ListWriter::ListWriter(Output &out, const Layout &layout, std::uint64_t count)
     : out_(out), layout_(layout), count_(count), eol_(layout.crlf ? "\r\n" : "\n")
 {

@@ -599,6 +599,24 @@ TEST_CASE("repeat figures for a list of three match counting every list")
     CHECK_EQ(ComputeFigures(o, 6).repeatChance, 1.0);
 }
 
+// The table the names written in place go through, against the program's
+// one Windows-1252 decoder: every byte, alone and inside runs long enough for
+// the eight-byte path.
+TEST_CASE("names written in place as UTF-8 match the Windows-1252 decoder")
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    std::vector<std::string> texts = {all, "plain ascii text, then \xE8 and \x80", "\xC0\xE8" "abcdefghijklmn\x9F"};
+    for (int b = 0; b < 256; ++b)
+        texts.push_back(std::string(1, static_cast<char>(b)));
+    for (const std::string &text : texts) {
+        std::string out(3 * text.size(), '\0');
+        const char *end = Cp1252ToUtf8(text.data(), text.data() + text.size(), out.data());
+        CHECK_EQ(std::string(static_cast<const char *>(out.data()), end), Cp1252ToUtf8(text));
+    }
+}
+
 TEST_CASE("each format, encoding and line end, byte for byte")
 {
     // Windows-1252 names: an accent, a blank at the end, an empty name, and
