@@ -5,9 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
-#include <memory>
-#include <mutex>
 
 namespace orvaldi {
 namespace {
@@ -26,16 +23,29 @@ constexpr TableId kStyleTables[][3] = {
 };
 constexpr TableId kInnTables[] = {T::InnNames};
 
-// Made at a built-in style's first use, then kept for the run.
+// Made at a built-in style's first use, then kept for the run (a static of
+// its own for each number: MinGW without POSIX threads has no std::mutex).
+template <std::uint16_t N>
+const NameMaker &makerOf()
+{
+    static const NameMaker maker(N);
+    return maker;
+}
+
 const NameMaker &builtinMaker(std::uint16_t style)
 {
-    static std::mutex guard;
-    static std::map<std::uint16_t, std::unique_ptr<const NameMaker>> made;
-    const std::lock_guard<std::mutex> lock(guard);
-    auto &maker = made[style];
-    if (!maker)
-        maker = std::make_unique<const NameMaker>(style);
-    return *maker;
+    switch (style) {
+    case 1: return makerOf<1>();
+    case 2: return makerOf<2>();
+    case 3: return makerOf<3>();
+    case 4: return makerOf<4>();
+    case 5: return makerOf<5>();
+    case 6: return makerOf<6>();
+    case 7: return makerOf<7>();
+    case 8: return makerOf<8>();
+    case 9: return makerOf<9>();
+    default: return makerOf<kInnStyle>();
+    }
 }
 
 } // namespace

@@ -9,8 +9,6 @@
 #include "name_tables.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
 
 namespace orvaldi {
 
@@ -106,11 +104,13 @@ void ApplyCapitals(Capitals capitals, char *begin, char *end)
 {
     if (capitals == Capitals::None)
         return;
+    // A word's first letter or digit decides: "2c" stays as it is.
     bool wordStart = true;
     for (char *p = begin; p != end; ++p) {
         const auto c = static_cast<unsigned char>(*p);
-        if (isLetter(c)) {
-            if (wordStart)
+        const bool letter = isLetter(c);
+        if (letter || (c >= '0' && c <= '9')) {
+            if (wordStart && letter)
                 *p = static_cast<char>(upperOf(c));
             wordStart = false;
             if (capitals == Capitals::First)
@@ -156,24 +156,17 @@ std::uint32_t Style::weighted(const List &l, double r) const
 std::size_t Style::maxLength(std::uint32_t list) const { return maxLength_[list]; }
 std::size_t Style::minLength(std::uint32_t list) const { return minLength_[list]; }
 
-std::shared_ptr<const Style> Style::Builtin(std::uint16_t number)
+namespace {
+
+// Each table is a list of equal slots; output is one entry that draws from
+// them in order, so the draws are those the window always made.
+std::shared_ptr<const Style> makeBuiltin(std::uint16_t number)
 {
-    const auto ids = TablesOfStyle(number);
-    if (ids.empty())
-        throw std::invalid_argument("Stile di nome sconosciuto: " + std::to_string(number));
-    static std::mutex guard;
-    static std::map<std::uint16_t, std::shared_ptr<const Style>> made;
-    const std::lock_guard<std::mutex> lock(guard);
-    auto &style = made[number];
-    if (style)
-        return style;
-    // Each table is a list of equal slots; output is one entry that draws
-    // from them in order, so the draws are those the window always made.
     const NameTables &tables = FillNameTables();
     StyleBuilder b;
     const std::uint32_t output = b.addList("output", 0, 0);
     StyleBuilder::Entry start;
-    for (TableId id : ids) {
+    for (TableId id : TablesOfStyle(number)) {
         const NameTable &t = tables[id];
         const std::uint32_t l = b.addList(std::string(t.name), 0, 0);
         for (std::string_view text : t.texts)
@@ -182,10 +175,37 @@ std::shared_ptr<const Style> Style::Builtin(std::uint16_t number)
     }
     b.addEntry(output, std::move(start));
     auto s = b.finish(output);
-    s->builtin_ = number;
-    s->fingerprint_ = TablesVersion(tables);
-    style = std::move(s);
+    StyleBuilder::settle(*s, std::string(), {}, Capitals::None, {}, TablesVersion(tables));
+    StyleBuilder::markBuiltin(*s, number);
+    return s;
+}
+
+// One made at first use and kept: a static of its own for each number, as
+// the MinGW compilers without POSIX threads have no std::mutex.
+template <std::uint16_t N>
+const std::shared_ptr<const Style> &builtinOf()
+{
+    static const std::shared_ptr<const Style> style = makeBuiltin(N);
     return style;
+}
+
+} // namespace
+
+std::shared_ptr<const Style> Style::Builtin(std::uint16_t number)
+{
+    switch (number) {
+    case 1: return builtinOf<1>();
+    case 2: return builtinOf<2>();
+    case 3: return builtinOf<3>();
+    case 4: return builtinOf<4>();
+    case 5: return builtinOf<5>();
+    case 6: return builtinOf<6>();
+    case 7: return builtinOf<7>();
+    case 8: return builtinOf<8>();
+    case 9: return builtinOf<9>();
+    case 99: return builtinOf<99>();
+    default: throw std::invalid_argument("Stile di nome sconosciuto: " + std::to_string(number));
+    }
 }
 
 NameMaker::NameMaker(std::uint16_t builtin) : NameMaker(Style::Builtin(builtin)) {}

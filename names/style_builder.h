@@ -37,6 +37,7 @@ public:
     // What a style file says beside its lists.
     static void settle(Style &style, std::string name, std::vector<Style::Variant> variants, Capitals capitals,
                        StyleFilters filters, std::uint32_t fingerprint);
+    static void markBuiltin(Style &style, std::uint16_t number) { style.builtin_ = number; }
 
 private:
     std::vector<List> lists_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace orvaldi {
@@ -331,7 +332,8 @@ StyleLoad LoadStyleFile(const std::string &path)
         stem.erase(0, slash + 1);
     if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".txt") == 0)
         stem.resize(stem.size() - 4);
-    std::ifstream in(path, std::ios::binary);
+    // Paths are UTF-8 on every system, as the folder lookup gives them.
+    std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
     if (!in) {
         StyleLoad failed;
         failed.problems.push_back({path, 1, 1, "impossibile leggere il file", {}});

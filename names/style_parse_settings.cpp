@@ -6,6 +6,7 @@
 #include "style_parser.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace orvaldi::parse {
 
@@ -108,7 +109,7 @@ void Parser::readSetting(const Line &line)
                 s.erase(0, 1);
             return s;
         };
-        std::size_t lo = 0, hi = limits::kNameChars;
+        std::size_t lo = 0, hi = std::numeric_limits<std::size_t>::max();
         bool ok = dash != std::string::npos;
         if (ok) {
             const std::string a = trimmed(value.substr(0, dash)), b = trimmed(value.substr(dash + 1));

@@ -89,6 +89,13 @@ printf '  ulfa\n' >>"$work/valligiani.txt"
 [[ $? -eq 2 && ! -s $work/out ]] && grep -q "un'altra versione del file" "$work/err"
 check "own style code and another version of the file" $?
 
+# An accented argument arrives as written (Windows hands arguments over in
+# its ANSI code page unless the program asks for them whole), and excludes
+# the letter with and without accents.
+"${prog[@]}" -s accentati -n 300 -e 4 --escludi à >"$work/out" 2>"$work/err"
+[[ $? -eq 0 && ! -s $work/err && $(lines "$work/out") -eq 300 ]] && ! grep -qE 'a|A|à|á|ä|À|Á|Ä' "$work/out"
+check "accented --escludi" $?
+
 if [[ -w /dev/full ]]; then
   "${prog[@]}" -n 100000 >/dev/full 2>"$work/err"
   code=$?

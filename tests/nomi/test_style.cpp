@@ -84,7 +84,7 @@ TEST_CASE("style file problems: each with its place, message and hint")
     const std::string deep = "output\n  " + std::string(9, '{') + "a" + std::string(9, '}') + "\n";
     std::string chain = "output\n  [l0]\n";
     for (int i = 0; i < 33; ++i)
-        chain += "l" + std::to_string(i) + "\n  [l" + std::to_string(i + 1) + "]\n";
+        chain.append("l").append(std::to_string(i)).append("\n  [l").append(std::to_string(i + 1)).append("]\n");
     chain += "l33\n  x\n";
     const Row rows[] = {
         {"unknown list", "output\n  [nomee]\nnome\n  a\n", 2, 4, "lista sconosciuta: \"nomee\"", "forse \"nome\"?"},
@@ -282,6 +282,9 @@ TEST_CASE("capitals and filters: names and exact chances given that a name passe
     const auto first = load("orvaldi\n  maiuscole = iniziale\noutput\n  anna maria\n");
     ClockRandom r(1);
     CHECK(NameMaker(first).compose(r) == "Anna maria");
+    // A word that starts with a digit keeps its letters.
+    const auto digits = load("orvaldi\n  maiuscole = parole\noutput\n  2c x-'y\n");
+    CHECK(NameMaker(digits).compose(r) == "2c X-'Y");
 
     // Capitals first, then the filters, which ignore case and accents.
     const auto filtered = load("orvaldi\n  lunghezza = 2-3\n  escludi = É\noutput\n  [a][b]\na\n  e^2\n  o\n  x\nb\n  \n  n\n  èn\n");
@@ -328,7 +331,7 @@ TEST_CASE("too many derivations: recognised before the walk, with exact counts a
 {
     std::string text = "output\n  [l1][l2][l3][l4][l5]\n";
     for (int l = 1; l <= 5; ++l) {
-        text += "l" + std::to_string(l) + "\n";
+        text.append("l").append(std::to_string(l)).append("\n");
         for (int e = 0; e < 50; ++e)
             text += "  s" + std::to_string(e) + "\n";
     }
@@ -410,7 +413,11 @@ TEST_CASE("list codes carry an own style's fingerprint, variant and filters")
     CHECK(back->seed == 99);
     CHECK(back->distinct);
     // A built-in style without filters keeps its short code.
-    ListRecipe plain{5, 20, 1234, false, r.tablesVersion};
+    ListRecipe plain;
+    plain.style = 5;
+    plain.count = 20;
+    plain.seed = 1234;
+    plain.tablesVersion = r.tablesVersion;
     ListRecipe filtered = plain;
     filtered.filters.maxLength = 8;
     CHECK(EncodeListCode(plain).size() < EncodeListCode(filtered).size());
