@@ -35,11 +35,17 @@ appstreamcli validate --no-net "$work/stage/usr/share/metainfo/test.orvaldi.Orva
 # orvaldi-nomi: runs from where it is installed; its manual page formats
 # without a warning; its completion offers the styles.
 "$work/stage/usr/bin/orvaldi-nomi" -s elfi -n 3 -e 1 | grep -c . | grep -qx 3 || fail "orvaldi-nomi does not run"
-for name in orvaldi orvaldi-nomi; do
-  page="$work/stage/usr/share/man/man1/$name.1.gz"
-  gzip -t "$page" || fail "the manual page of $name is not gzipped"
-  zcat "$page" | head -n 5 | grep -q "^\.TH ${name^^} 1 " || fail "the manual page of $name has no title line"
-  [[ -z $(zcat "$page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1) ]] || fail "the manual page of $name has warnings"
+for page in orvaldi.1 orvaldi-nomi.1 orvaldi-stile.5; do
+  name=${page%.*} section=${page##*.}
+  file="$work/stage/usr/share/man/man$section/$page.gz"
+  gzip -t "$file" || fail "the manual page $page is not gzipped"
+  zcat "$file" | head -n 5 | grep -q "^\.TH ${name^^} $section " || fail "the manual page $page has no title line"
+  [[ -z $(zcat "$file" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1) ]] || fail "the manual page $page has warnings"
+done
+# The example styles are documentation, each one a style that loads.
+for example in "$work"/stage/usr/share/doc/orvaldi/esempi/*.txt; do
+  [[ -f $example ]] || fail "no example style is installed"
+  "$work/stage/usr/bin/orvaldi-nomi" --verifica "$example" >/dev/null || fail "$(basename "$example") does not load"
 done
 got=$(bash -c 'source "$1"; COMP_WORDS=(orvaldi-nomi --stile el); COMP_CWORD=2; _orvaldi_nomi; echo "${COMPREPLY[*]}"' \
   _ "$work/stage/usr/share/bash-completion/completions/orvaldi-nomi")
