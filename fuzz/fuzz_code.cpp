@@ -51,5 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Written from the same recipe, the code must not drift either.
     if (orvaldi::EncodeListCode(*back) != again)
         fail("the same recipe is written as two codes", input, again);
+    // Read back from a lower-case copy, as a player may type it.
+    std::string lower = again;
+    for (char &c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    const auto typed = orvaldi::DecodeListCode(lower);
+    if (!typed || !sameRecipe(*recipe, *typed))
+        fail("a code in lower case reads otherwise", input, lower);
     return 0;
 }
