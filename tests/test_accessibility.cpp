@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -309,6 +310,76 @@ private slots:
         QCOMPARE(start, 0);
         QCOMPARE(end, 3);
         QCOMPARE(iface->textInterface()->text(0, 3), before.left(3));
+    }
+
+    // An item described by its hint tells screen readers all that Qt's own
+    // item tells them, beside a twin item in a twin menu, and its hint.
+    void hintedMenuItemIsQtsOwnWithItsHint_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("disabled, menu closed") << "rotto" << false << false << false;
+        QTest::newRow("disabled, menu open") << "Sale && pepe" << false << false << true;
+        QTest::newRow("enabled, access letter, active") << "&Nuovo && vecchio" << true << false << true;
+        QTest::newRow("checked, active") << "spunta" << true << true << true;
+    }
+    void hintedMenuItemIsQtsOwnWithItsHint()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, enabled);
+        QFETCH(bool, checked);
+        QFETCH(bool, open);
+        const QString hint = QStringLiteral("rotto.txt:2:4: errore: la lista \"manca\" non esiste");
+        QMenu ours(form.get()), twin(form.get());
+        int pressed = 0;
+        QAction *items[2] = {};
+        for (QMenu *menu : {&ours, &twin}) {
+            menu->addAction(QStringLiteral("Prima"));
+            auto *item = new QAction(caption, menu);
+            item->setEnabled(enabled);
+            item->setCheckable(checked);
+            item->setChecked(checked);
+            item->setToolTip(hint);
+            if (menu == &ours)
+                DescribeByHint(item);
+            menu->addAction(item);
+            connect(item, &QAction::triggered, this, [&pressed] { ++pressed; });
+            items[menu == &twin] = item;
+            if (open) {
+                menu->popup(QPoint(40, 40));
+                QVERIFY(QTest::qWaitForWindowExposed(menu));
+                menu->setActiveAction(item);
+            }
+        }
+        QAccessibleInterface *mine = accessible(&ours)->child(1);
+        QAccessibleInterface *qts = accessible(&twin)->child(1);
+        QCOMPARE(mine->object(), items[0]);
+        QCOMPARE(qts->object(), items[1]);
+        QCOMPARE(mine->text(QAccessible::Description), hint);
+        QCOMPARE(qts->text(QAccessible::Description), QString());
+
+        QCOMPARE(mine->role(), qts->role());
+        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Accelerator, QAccessible::Value, QAccessible::Help})
+            QCOMPARE(mine->text(t), qts->text(t));
+        const auto flags = [](QAccessible::State s) {
+            return QList<bool>{bool(s.invisible), bool(s.focused), bool(s.hotTracked), bool(s.disabled),
+                               bool(s.checked), bool(s.checkable), bool(s.focusable), bool(s.selectable)};
+        };
+        QCOMPARE(flags(mine->state()), flags(qts->state()));
+        QCOMPARE(mine->parent()->object(), &ours);
+        QCOMPARE(mine->parent()->indexOfChild(mine), 1);
+        QCOMPARE(mine->childCount(), qts->childCount());
+        QCOMPARE(mine->rect().translated(-ours.pos()), qts->rect().translated(-twin.pos()));
+        QCOMPARE(mine->window(), open ? ours.windowHandle() : form->windowHandle());
+        QCOMPARE(qts->window(), open ? twin.windowHandle() : form->windowHandle());
+        QAccessibleActionInterface *press = mine->actionInterface();
+        QVERIFY(press);
+        QCOMPARE(press->actionNames(), qts->actionInterface()->actionNames());
+        press->doAction(QAccessibleActionInterface::pressAction());
+        qts->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(pressed, enabled ? 2 : 0);
     }
 
     void listIsReadable()

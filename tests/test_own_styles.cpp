@@ -180,7 +180,7 @@ private slots:
 
     // Separator, then each file by stem: a style, a variant each, or a
     // broken file as a disabled item that says what is wrong; screen readers
-    // get the same items.
+    // get the same items, and the broken one's hint as its description.
     void filesBecomeItems()
     {
         StyleFolder folder;
@@ -198,9 +198,15 @@ private slots:
         QCOMPARE(broken->toolTip(), QString::fromStdString(orvaldi::FormatProblem(load.problems.front())));
         QVERIFY(form->PopupMenu1->toolTipsVisible());
 
-        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(form->PopupMenu1);
+        // Only the broken file's item has an interface of the program's
+        // own; every other item is left to Qt, as it always was.
         const QList<QAction *> all = form->PopupMenu1->actions();
+        for (QAction *a : all)
+            QCOMPARE(QAccessible::queryAccessibleInterface(a) != nullptr, a == broken);
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(form->PopupMenu1);
         QCOMPARE(menu->childCount(), all.size());
+        for (int i = 0; i < all.size(); ++i)
+            QCOMPARE(menu->child(i)->text(QAccessible::Description), all[i] == broken ? broken->toolTip() : QString());
         const QStringList spoken{"Nomi nordici (maschile)", "Nomi nordici (femminile)", "rotto", "Sale & pepe"};
         const QList<QAction *> own = ownItems(*form);
         QCOMPARE(menu->child(all.indexOf(own[0]))->role(), QAccessible::Separator);

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 
 // The window's accessibility: the factory that gives each skinned control
-// its interface, the window as a frame that offers only content, and the
-// ways a command's result reaches a screen reader.
+// and each menu item described by its hint its interface, the window as a
+// frame that offers only content, and the ways a command's result reaches
+// a screen reader.
 #include "accessibility.h"
 #include "accessible_common.h"
 
@@ -13,6 +14,7 @@
 #include "main_form.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 
 #include <cstdint>
 
@@ -117,7 +119,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
-        return nullptr;
+        return MenuItemAccessible(object);
     if (className == QLatin1String("TForm1"))
         return new FormAccessible(widget);
     if (auto *announcer = dynamic_cast<Announcer *>(widget))
@@ -171,6 +173,8 @@ void SpeakResult(QWidget *display)
         announcer = Announcer::Create(window);
     announcer->Say(edit->accessibleName() + QStringLiteral(": ") + edit->text());
 }
+
+void DescribeByHint(QAction *item) { item->setProperty(kDescribedByHint, true); }
 
 void ShowsResultOn(QWidget *button, QWidget *display, bool focusFirst)
 {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QAction;
 class QWidget;
 class TForm1;
 
@@ -27,6 +28,11 @@ void SpeakResult(QWidget *display);
 // display takes the focus before the press, for a button that opens a menu
 // that gives the focus back when it closes.
 void ShowsResultOn(QWidget *button, QWidget *display, bool focusFirst = false);
+
+// A menu item whose hint says why it is disabled: Qt's own items give
+// screen readers no description, so the hint becomes one. Called before
+// the item joins its menu.
+void DescribeByHint(QAction *item);
 
 // The count label read as the spin box it is with its two arrows.
 void ActAsSpinBox(QWidget *display, QWidget *label, QWidget *up, QWidget *down);

@@ -24,6 +24,7 @@ inline constexpr char kFocusFirst[] = "orvaldiFocusFirst";
 inline constexpr char kLabel[] = "orvaldiLabel";
 inline constexpr char kUp[] = "orvaldiUp";
 inline constexpr char kDown[] = "orvaldiDown";
+inline constexpr char kDescribedByHint[] = "orvaldiDescribedByHint";
 
 inline QWidget *widgetProperty(const QObject *o, const char *name) { return o->property(name).value<QWidget *>(); }
 
@@ -65,5 +66,8 @@ inline QString withoutCr(QString text)
 // and for the read-only text boxes; null for any other class.
 QAccessibleInterface *ControlAccessible(const QString &className, QWidget *widget);
 QAccessibleInterface *TextAccessible(const QString &className, QWidget *widget);
+// A menu item described by its hint; null for any other item, which keeps
+// Qt's own interface.
+QAccessibleInterface *MenuItemAccessible(QObject *object);
 
 } // namespace orvaldi::accessible

@@ -3,6 +3,7 @@
 
 #include "own_styles.h"
 
+#include "accessibility.h"
 #include "error_box.h"
 #include "style.h"
 #include "style_folder.h"
@@ -106,9 +107,11 @@ void OwnStyles::addItems(const Known &file)
 {
     const std::shared_ptr<const Style> style = file.load.style;
     if (!style || !file.load.problems.empty()) {
-        QAction *item = menu_->addAction(itemText(QString::fromStdString(file.file.stem)));
+        auto *item = new QAction(itemText(QString::fromStdString(file.file.stem)), menu_);
         item->setEnabled(false);
         item->setToolTip(hintOf(file.load));
+        DescribeByHint(item);
+        menu_->addAction(item);
         items_.push_back(item);
         return;
     }
