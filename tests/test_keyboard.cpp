@@ -13,6 +13,7 @@
 #include "main_form.h"
 #include "save_dialog.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
@@ -70,9 +71,6 @@ private slots:
         row("keypad +", Qt::Key_Plus, Qt::KeypadModifier, 21, 1);
         row("-", Qt::Key_Minus, Qt::NoModifier, 19, 1);
         row("keypad -", Qt::Key_Minus, Qt::KeypadModifier, 19, 1);
-        row("F8 lower panel", Qt::Key_F8, Qt::NoModifier, 20, 3);
-        row("F9 side panel", Qt::Key_F9, Qt::NoModifier, 20, 2);
-        row("F11 all panels", Qt::Key_F11, Qt::NoModifier, 20, 4);
         row("Tab does nothing", Qt::Key_Tab, Qt::NoModifier, 20, 1);
     }
     void keyActs()
@@ -87,6 +85,36 @@ private slots:
         QCOMPARE(int(form->PanelState), panels);
         if (key == Qt::Key_Tab)
             QCOMPARE(QApplication::focusWidget(), focusBefore);
+    }
+
+    // A panel key says the panel's new state, as a command's result is said;
+    // the panel commands' own state agrees with it.
+    void panelKeysSayTheNewState_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("F8 opens the list") << 1 << int(Qt::Key_F8) << 3 << "Finestra sottostante aperta";
+        QTest::newRow("F8 closes the list, side open") << 4 << int(Qt::Key_F8) << 2 << "Finestra sottostante chiusa";
+        QTest::newRow("F9 opens the side, list open") << 3 << int(Qt::Key_F9) << 4 << "Finestra a fianco aperta";
+        QTest::newRow("F9 closes the side") << 2 << int(Qt::Key_F9) << 1 << "Finestra a fianco chiusa";
+        QTest::newRow("F11 opens all, side open") << 2 << int(Qt::Key_F11) << 4 << "Tutte le finestre aperte";
+        QTest::newRow("F11 closes all") << 4 << int(Qt::Key_F11) << 1 << "Tutte le finestre chiuse";
+    }
+    void panelKeysSayTheNewState()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QFETCH(QString, said);
+        form->PanelState = std::uint16_t(from);
+        form->ApplyWindowRegion();
+        QTest::keyClick(form.get(), Qt::Key(key));
+        QCOMPARE(int(form->PanelState), to);
+        QWidget *note = form->findChild<QWidget *>(QStringLiteral("Annuncio"));
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name), said);
     }
 
     void returnGivesNameAndList_data()
@@ -283,14 +311,18 @@ private slots:
         QCOMPARE(form->volte1->Caption(), QString::number(count));
     }
 
-    // The mouse keeps its ways: a click moves no focus.
+    // The mouse keeps its ways: a click moves no focus and says nothing.
     void clicksMoveNoFocus()
     {
         QWidget *before = QApplication::focusWidget();
         QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
         QTest::mouseClick(form->Button_su1, Qt::LeftButton);
+        QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
         QCOMPARE(form->volte1->Caption(), QStringLiteral("21"));
+        QCOMPARE(int(form->PanelState), 4);
         QCOMPARE(QApplication::focusWidget(), before);
+        QVERIFY(!form->findChild<QWidget *>(QStringLiteral("Annuncio")));
     }
 };
 

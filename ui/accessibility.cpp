@@ -144,6 +144,17 @@ void setExpanded(QWidget *command, bool expanded)
     QAccessible::updateAccessibility(&event);
 }
 
+void announce(QWidget *window, const QString &message)
+{
+    Announcer *announcer = nullptr;
+    for (QObject *child : window->children())
+        if ((announcer = dynamic_cast<Announcer *>(child)))
+            break;
+    if (!announcer)
+        announcer = Announcer::Create(window);
+    announcer->Say(message);
+}
+
 } // namespace
 
 void InstallAccessibility()
@@ -164,14 +175,20 @@ void SpeakResult(QWidget *display)
         focusDisplay(display);
         return;
     }
-    QWidget *window = display->window();
-    Announcer *announcer = nullptr;
-    for (QObject *child : window->children())
-        if ((announcer = dynamic_cast<Announcer *>(child)))
-            break;
-    if (!announcer)
-        announcer = Announcer::Create(window);
-    announcer->Say(edit->accessibleName() + QStringLiteral(": ") + edit->text());
+    announce(display->window(), edit->accessibleName() + QStringLiteral(": ") + edit->text());
+}
+
+void SpeakPanelState(TForm1 *form, QWidget *command)
+{
+    const bool open = command->property(kExpanded).toBool();
+    QString message;
+    if (command == form->SpeedButton1)
+        message = open ? QStringLiteral("Finestra sottostante aperta") : QStringLiteral("Finestra sottostante chiusa");
+    else if (command == form->SpeedButton3)
+        message = open ? QStringLiteral("Finestra a fianco aperta") : QStringLiteral("Finestra a fianco chiusa");
+    else
+        message = open ? QStringLiteral("Tutte le finestre aperte") : QStringLiteral("Tutte le finestre chiuse");
+    announce(form, message);
 }
 
 void DescribeByHint(QAction *item) { item->setProperty(kDescribedByHint, true); }

@@ -29,6 +29,11 @@ void SpeakResult(QWidget *display);
 // that gives the focus back when it closes.
 void ShowsResultOn(QWidget *button, QWidget *display, bool focusFirst = false);
 
+// A key that opens or closes a panel changes no display that could take
+// the focus: the panel's new state, as the command's expanded state says,
+// is spoken through the notification.
+void SpeakPanelState(TForm1 *form, QWidget *command);
+
 // A menu item whose hint says why it is disabled: Qt's own items give
 // screen readers no description, so the hint becomes one. Called before
 // the item joins its menu.

@@ -70,9 +70,18 @@ KeyboardLayer::KeyboardLayer(TForm1 *form) : QObject(form), form_(form)
     });
     bind({QKeySequence(Qt::SHIFT | Qt::Key_F10), Qt::Key_Menu}, [&f] { f.Icona->Click(); });
     bind({Qt::Key_F1}, [&f] { f.iconsa1->Click(); });
-    bind({Qt::Key_F8}, [&f] { f.SpeedButton1->click(); });
-    bind({Qt::Key_F9}, [&f] { f.SpeedButton3->click(); });
-    bind({Qt::Key_F11}, [&f] { f.iconsa3->Click(); });
+    bind({Qt::Key_F8}, [&f] {
+        f.SpeedButton1->click();
+        SpeakPanelState(&f, f.SpeedButton1);
+    });
+    bind({Qt::Key_F9}, [&f] {
+        f.SpeedButton3->click();
+        SpeakPanelState(&f, f.SpeedButton3);
+    });
+    bind({Qt::Key_F11}, [&f] {
+        f.iconsa3->Click();
+        SpeakPanelState(&f, f.iconsa3);
+    });
     bind({QKeySequence(Qt::CTRL | Qt::Key_M)}, [&f] { f.iconsa2->Click(); });
     bind({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [&f] { f.iconsa4->Click(); });
     // The list's own buttons: the key opens the lower panel first, so the
