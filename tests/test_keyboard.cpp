@@ -254,13 +254,54 @@ private slots:
             QTest::keyClick(form.get(), Qt::Key(key), mods);
             QTRY_VERIFY(menu->isVisible());
             QTest::keyClick(menu, Qt::Key_Down);
-            QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Return);
             QTRY_COMPARE(form->stile1->Caption(), QStringLiteral("Nomi accentati"));
             QCOMPARE(int(form->NameStyle), 2);
             // The focus waited on the style, which screen readers then speak.
             QTRY_VERIFY(form->stile1->hasFocus());
         }
+    }
+
+    // Opened by key, the style menu starts on the style in use and the
+    // arrows move from it; opened by the mouse, it starts on nothing.
+    void styleMenuStartsOnTheStyleInUse_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<int>("style");
+        QTest::newRow("F4, first style") << "a" << "F4" << "a" << int(Qt::Key_Down) << 2;
+        QTest::newRow("Alt+Down, elves") << "elfi" << "Alt+Down" << "elfi" << int(Qt::Key_Down) << 6;
+        QTest::newRow("F4, inns, up past the separator") << "va" << "F4" << "va" << int(Qt::Key_Up) << 9;
+        QTest::newRow("mouse, after a key opening") << "elfi" << "mouse" << "" << int(Qt::Key_Down) << 1;
+    }
+    void styleMenuStartsOnTheStyleInUse()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, opener);
+        QFETCH(QString, active);
+        QFETCH(int, arrow);
+        QFETCH(int, style);
+        TPopupMenu *menu = form->PopupMenu1;
+        form->findChild<QAction *>(chosen)->trigger();
+        if (opener == QLatin1String("mouse")) {
+            QTest::keyClick(form.get(), Qt::Key_F4);
+            QTRY_VERIFY(menu->isVisible());
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!menu->isVisible());
+            QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+        } else if (opener == QLatin1String("F4")) {
+            QTest::keyClick(form.get(), Qt::Key_F4);
+        } else {
+            QTest::keyClick(form.get(), Qt::Key_Down, Qt::AltModifier);
+        }
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->activeAction() ? menu->activeAction()->objectName() : QString(), active);
+        QTest::keyClick(menu, Qt::Key(arrow));
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(int(form->NameStyle), style);
     }
 
     void helpMinimiseClose()

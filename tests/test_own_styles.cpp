@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -320,6 +321,65 @@ private slots:
         form->SpeedButton4Click();
         checkNames(*form, kNordicFemale, 10);
         QCOMPARE(form->stile1->Caption(), QStringLiteral("Nomi nordici (femminile)"));
+    }
+
+    // Opened by key, the menu starts on the chosen item: the same file's
+    // item of the same caption, though the file was read again; on nothing
+    // once the menu no longer holds it.
+    void keysOpenTheMenuOnTheChosenItem_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("second variant") << "Nomi nordici (femminile)" << "" << true;
+        QTest::newRow("same caption in an earlier file") << "Nomi nordici (femminile)" << "copy" << true;
+        QTest::newRow("file read again") << "Sale && pepe" << "grow" << true;
+        QTest::newRow("file gone") << "Sale && pepe" << "delete" << false;
+        QTest::newRow("file now broken") << "Sale && pepe" << "break" << false;
+    }
+    void keysOpenTheMenuOnTheChosenItem()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, change);
+        QFETCH(bool, found);
+        StyleFolder folder;
+        folder.writeAll();
+        if (change == QLatin1String("copy"))
+            folder.write("copia", kNordic); // its items come first, by file name
+        auto form = seededForm();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        openStyleMenu(*form);
+        const QList<QAction *> own = ownItems(*form);
+        QAction *chosen = nullptr;
+        for (QAction *a : own)
+            if (a->text() == caption)
+                chosen = a; // the last of the same caption
+        QVERIFY(chosen);
+        const int place = int(form->PopupMenu1->actions().indexOf(chosen));
+        const QPointer<QAction> first = chosen;
+        chosen->trigger();
+        if (change == QLatin1String("grow"))
+            folder.write("semplice", QByteArray(kPlain) + "  Zeno\n");
+        else if (change == QLatin1String("delete"))
+            QVERIFY(QFile::remove(folder.path("semplice")));
+        else if (change == QLatin1String("break"))
+            folder.write("semplice", kBroken);
+
+        QTest::keyClick(form.get(), Qt::Key_F4);
+        QTRY_VERIFY(form->PopupMenu1->isVisible());
+        QAction *active = form->PopupMenu1->activeAction();
+        form->PopupMenu1->close();
+        if (!found) {
+            QCOMPARE(active, nullptr);
+            return;
+        }
+        QVERIFY(active);
+        QCOMPARE(active->text(), caption);
+        QCOMPARE(int(form->PopupMenu1->actions().indexOf(active)), place);
+        // Read again, the file has new items: the chosen one is gone.
+        QCOMPARE(first.isNull(), change == QLatin1String("grow"));
     }
 
     // A filter that finds nothing ends in the error box; the window keeps

@@ -9,6 +9,7 @@
 #include "controls/timage.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
+#include "controls/tpopupmenu.h"
 #include "controls/tspeedbutton.h"
 #include "error_box.h"
 #include "main_form.h"
@@ -63,10 +64,15 @@ KeyboardLayer::KeyboardLayer(TForm1 *form) : QObject(form), form_(form)
         SpeakResult(f.volte1);
     });
     // The style box opens like a drop-down list; the focus waits on it so
-    // that it is back there, on the new style, when the menu closes.
+    // that it is back there, on the new style, when the menu closes. The
+    // menu starts on the style in use, as a list starts on its choice: the
+    // arrows move from there, and a screen reader says where they start.
     bind({Qt::Key_F4, QKeySequence(Qt::ALT | Qt::Key_Down)}, [&f] {
         SpeakResult(f.stile1);
         f.SpeedButton5Click();
+        QAction *current = f.CurrentStyleItem();
+        if (current && f.PopupMenu1->isVisible())
+            f.PopupMenu1->setActiveAction(current);
     });
     bind({QKeySequence(Qt::SHIFT | Qt::Key_F10), Qt::Key_Menu}, [&f] { f.Icona->Click(); });
     bind({Qt::Key_F1}, [&f] { f.iconsa1->Click(); });

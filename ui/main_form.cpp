@@ -23,6 +23,7 @@
 #include <QScreen>
 
 #include <charconv>
+#include <iterator>
 #include <limits>
 
 TForm1 *Form1 = nullptr;
@@ -153,6 +154,18 @@ void TForm1::OwnStyleClick(const QString &caption, std::shared_ptr<const orvaldi
     stile1->SetCaption(caption);
     NameStyle = orvaldi::kOwnStyle;
     OwnMaker = std::move(maker);
+}
+
+QAction *TForm1::CurrentStyleItem() const
+{
+    if (NameStyle == orvaldi::kOwnStyle)
+        return ownStyles_->PickedItem();
+    if (NameStyle == orvaldi::kInnStyle)
+        return va;
+    QAction *const builtIn[] = {a, b, c, d, elfi, gnomi, halfling, orchi, umani};
+    if (NameStyle >= 1 && NameStyle <= std::size(builtIn))
+        return builtIn[NameStyle - 1];
+    return nullptr;
 }
 
 void TForm1::Button_su1Click()

@@ -161,6 +161,9 @@ public:
     void vaClick();
     // An item of a style file (ui/own_styles.cpp makes them).
     void OwnStyleClick(const QString &caption, std::shared_ptr<const orvaldi::NameMaker> maker);
+    // The style menu's item of the style in use, or null when the menu no
+    // longer holds it.
+    QAction *CurrentStyleItem() const;
     void Button_su1Click();
     void Button_giu1Click();
 

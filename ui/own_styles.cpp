@@ -103,6 +103,16 @@ void OwnStyles::Refresh()
         addItems(*known);
 }
 
+QAction *OwnStyles::PickedItem() const
+{
+    if (picked_.isEmpty())
+        return nullptr;
+    for (QAction *item : items_)
+        if (item->data().toStringList() == picked_)
+            return item;
+    return nullptr;
+}
+
 void OwnStyles::addItems(const Known &file)
 {
     const std::shared_ptr<const Style> style = file.load.style;
@@ -115,11 +125,17 @@ void OwnStyles::addItems(const Known &file)
         items_.push_back(item);
         return;
     }
+    const QString path = QString::fromStdString(file.file.path);
     auto add = [&](const QString &caption, std::size_t variant) {
         QAction *item = menu_->addAction(itemText(caption));
+        const QStringList key{path, caption};
+        item->setData(key);
         // The style stays with the item, so a choice outlives its file.
-        connect(item, &QAction::triggered, this, [this, caption, style, variant] {
-            RunHandler([&] { chosen_(caption, std::make_shared<const NameMaker>(style, variant)); });
+        connect(item, &QAction::triggered, this, [this, caption, style, variant, key] {
+            RunHandler([&] {
+                chosen_(caption, std::make_shared<const NameMaker>(style, variant));
+                picked_ = key;
+            });
         });
         items_.push_back(item);
     };

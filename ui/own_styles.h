@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,9 @@ public:
 
     // Looks at the folders again and puts what they hold in the menu.
     void Refresh();
+    // The item last chosen, while the menu holds it: the same file's item
+    // of the same caption, though the file was read again since; else null.
+    QAction *PickedItem() const;
 
 private:
     struct Known;
@@ -41,6 +45,7 @@ private:
     Chosen chosen_;
     std::vector<std::unique_ptr<Known>> known_; // in menu order
     std::vector<QAction *> items_;              // the separator and the items
+    QStringList picked_;                        // path and caption of the last choice
 };
 
 } // namespace orvaldi

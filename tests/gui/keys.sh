@@ -105,7 +105,7 @@ keys F11; wait_until 20 "all panels opened by F11" shape_is 630x410
 keys F11; wait_until 20 "all panels closed by F11" shape_is 320x180
 
 # --- The style menu: F4 and Alt+Down open it, the arrows and Return choose.
-downs=(Down Down Down Down Down)   # F4 picks the fifth style, Alt+Down the third
+downs=(Down Down Down Down Down)   # five styles on from the one in use, then three
 for k in F4 alt+Down; do
   before=$(look 14 133 137 13)
   keys "$k"; wait_until 20 "style menu opened by $k" windows_are 2

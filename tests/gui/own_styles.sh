@@ -4,7 +4,8 @@
 # Style files in a data folder of the test's own, seen in the style menu of
 # the real window: picked by keys, their names copied and read back, a broken
 # file a disabled item with its hint (read through AT-SPI, like a screen
-# reader), the program going on, and the file read again once mended.
+# reader), the menu opened by key on the style in use, the program going on,
+# and the file read again once mended.
 source "$(dirname "$0")/lib.sh"
 exe=$1
 shots=$2
@@ -74,26 +75,35 @@ gui_start_bus
 XDG_DATA_HOME=$data XDG_DATA_DIRS=$GUI_TMP/system gui_start_app "$exe"
 gui_activate "$APP_WIN"
 
-# --- The menu through AT-SPI: the items, the disabled one and its hint
-# shown on hovering, a picture of it all. The client closes the menu.
-gui_spawn /usr/bin/python3 "$(dirname "$0")/own_styles_client.py" "$APP_PID" "$shots/own-styles-menu.png" "$styles/rotto.txt"
-gui_wait_end 120 "end of the accessibility client" "$GUI_PID"
-((GUI_EXIT == 0)) || fail "the accessibility client found faults"
-wait_until 20 "style menu closed by the client" windows_are 1
-gui_activate "$APP_WIN"
+# The client opens the menu by F4, sees which item starts active and closes
+# the menu; with a picture to take, it reads the menu too.
+client() { # STYLE-IN-USE [PICTURE BROKEN-FILE]
+  gui_spawn /usr/bin/python3 "$(dirname "$0")/own_styles_client.py" "$APP_PID" "$@"
+  gui_wait_end 120 "end of the accessibility client" "$GUI_PID"
+  ((GUI_EXIT == 0)) || fail "the accessibility client found faults"
+  wait_until 20 "style menu closed by the client" windows_are 1
+  gui_activate "$APP_WIN"
+}
 
-# --- A variant reached past the built-in items, then the item after the
-# broken one, reached from the bottom.
-pick_and_copy "the second variant" Down Down Down Down Down Down Down Down Down Down Down Down
+# --- The menu through AT-SPI: the items, the disabled one and its hint
+# shown on hovering, a picture of it all.
+client "Nomi generici" "$shots/own-styles-menu.png" "$styles/rotto.txt"
+
+# --- The arrows move from the style in use: a variant reached past the
+# built-in items, the menu opened again on it, then the item after the
+# broken one, which the arrows pass.
+pick_and_copy "the second variant" Down Down Down Down Down Down Down Down Down Down Down
 wait_until 20 "20 names of the second variant on the clipboard" names_are 20 '(Sig|Thor|Ar)(hild|run)'
 import -window root "$shots/own-styles-picked.png"
-pick_and_copy "the last style" Up
+client "Nomi nordici (femminile)"
+pick_and_copy "the last style" Down
 wait_until 20 "20 names of the last style on the clipboard" names_are 20 'Bruno|Nicolò|Ugo di (Monte|Valle)'
 
 # --- The broken file mended while the program runs: the next opening reads
-# it again, and its item is picked like the others.
+# it again, starts on the chosen style's new item, and the mended item is
+# picked like the others.
 printf 'output\n  Ottavio\n  Quinto\n' >"$styles/rotto.txt"
-pick_and_copy "the mended file" Up Up
+pick_and_copy "the mended file" Up
 wait_until 20 "20 names of the mended file on the clipboard" names_are 20 'Ottavio|Quinto'
 
 keys ctrl+q

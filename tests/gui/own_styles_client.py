@@ -2,12 +2,14 @@
 # SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 """The style menu with style files, as a screen reader meets it: the menu is
 no child of the application on the bus, so it is reached, as a screen reader
-reaches it, through the focus event of the item the arrow keys select. Its
-items are read with their states; the broken file's item is hovered, its
-hint read back from the tooltip, and the open menu is photographed.
+reaches it, through the focus event of its active item. Opened by F4, the
+menu starts on the style in use, which is the first item a screen reader
+hears. Given a picture to take, the client also reads the items with their
+states, hovers the broken file's item, reads its hint back from the
+tooltip, and photographs the menu.
 
-Run by own_styles.sh with the program's PID, the picture to take and the
-broken file's path."""
+Run by own_styles.sh with the program's PID and the style in use, and
+optionally the picture to take and the broken file's path."""
 
 import subprocess
 import sys
@@ -18,7 +20,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-PID, SHOT, BROKEN = sys.argv[1:4]
+PID, CURRENT = sys.argv[1:3]
+SHOT, BROKEN = (sys.argv[3:5] + [None, None])[:2]
 failures = []
 
 BUILT_IN = ["Nomi generici", "Nomi accentati", "Nomi per nani (maschi)", "Nomi per nani (femmine)",
@@ -101,13 +104,13 @@ def on_focus(event):
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 subprocess.run(["xdotool", "key", "F4"], check=True)
 wait_for("the style menu", lambda: windows() == 2)
-# Up from no selection goes to the last item.
-subprocess.run(["xdotool", "key", "Up"], check=True)
-item = wait_for("a menu item focused by the arrow key", lambda: focused and focused[-1])
+item = wait_for("a menu item focused as the menu opens", lambda: focused and focused[0])
 if item is None:
     sys.exit(1)
-if item.name != OWN[-1]:
-    fail("the arrow key focused %r, not the last style %r" % (item.name, OWN[-1]))
+if item.name != CURRENT or not item.getState().contains(pyatspi.STATE_FOCUSED):
+    fail("F4 opened the menu on %r, not on the style in use %r" % (item.name, CURRENT))
+if len(focused) > 1:
+    fail("more items took the focus as the menu opened: %s" % [f.name for f in focused])
 
 menu = item.parent
 if menu is None or menu.getRole() not in (pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU):
@@ -118,7 +121,7 @@ seen = [as_text(c) for c in items]
 if seen != BUILT_IN + OWN:
     fail("the menu reads %s" % seen)
 
-broken = next((c for c in items if c.name == "rotto"), None)
+broken = next((c for c in items if c.name == "rotto"), None) if SHOT else None
 if broken is not None:
     x, y, w, h = broken.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2)], check=True)
