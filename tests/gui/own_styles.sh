@@ -4,8 +4,8 @@
 # Style files in a data folder of the test's own, seen in the style menu of
 # the real window: picked by keys, their names copied and read back, a broken
 # file a disabled item with its hint (read through AT-SPI, like a screen
-# reader), the menu opened by key on the style in use, the program going on,
-# and the file read again once mended.
+# reader, also as the item's description), the menu opened by key on the
+# style in use, the program going on, and the file read again once mended.
 source "$(dirname "$0")/lib.sh"
 exe=$1
 shots=$2
@@ -85,8 +85,8 @@ client() { # STYLE-IN-USE [PICTURE BROKEN-FILE]
   gui_activate "$APP_WIN"
 }
 
-# --- The menu through AT-SPI: the items, the disabled one and its hint
-# shown on hovering, a picture of it all.
+# --- The menu through AT-SPI: the items, the disabled one with its hint as
+# description and shown on hovering, a picture of it all.
 client "Nomi generici" "$shots/own-styles-menu.png" "$styles/rotto.txt"
 
 # --- The arrows move from the style in use: a variant reached past the

@@ -5,8 +5,8 @@ no child of the application on the bus, so it is reached, as a screen reader
 reaches it, through the focus event of its active item. Opened by F4, the
 menu starts on the style in use, which is the first item a screen reader
 hears. Given a picture to take, the client also reads the items with their
-states, hovers the broken file's item, reads its hint back from the
-tooltip, and photographs the menu.
+states and the broken file's item's description, hovers that item, reads
+its hint back from the tooltip (the same text), and photographs the menu.
 
 Run by own_styles.sh with the program's PID and the style in use, and
 optionally the picture to take and the broken file's path."""
@@ -128,9 +128,15 @@ if broken is not None:
     tip = wait_for("the broken file's hint", lambda: next(
         (c for c in application if c is not None and c.getRole() == pyatspi.ROLE_TOOL_TIP
          and c.getState().contains(pyatspi.STATE_SHOWING)), None))
-    # The hint says which file and which line.
+    # The hint says which file and which line; a screen reader reads the
+    # same text as the item's description.
     if tip is not None and not (BROKEN.rsplit("/", 1)[-1] in tip.name and ":2:" in tip.name):
         fail("the hint reads %r" % tip.name)
+    if tip is not None and broken.description != tip.name:
+        fail("the broken item's description reads %r, its hint %r" % (broken.description, tip.name))
+    for c in items:
+        if c != broken and c.description:
+            fail("the item %r has the description %r" % (c.name, c.description))
     wait_for("the hint on screen", lambda: windows() == 3)
     mx, my, mw, mh = menu.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     wait_for("the menu painted", lambda: picture_still(mx, my, mw, mh))
