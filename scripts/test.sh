@@ -3,7 +3,8 @@
 # SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Installs what is missing, builds everything and runs every test: once in a
 # normal build, once more with AddressSanitizer and UndefinedBehaviorSanitizer,
-# then runs the fuzz targets for a minute each.
+# then the Qt-free parts built for WebAssembly under Node, then runs the fuzz
+# targets for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -23,6 +24,9 @@ ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== WebAssembly build =="
+bash tests/nomi/wasm.sh "$PWD" build-web
 
 echo "== fuzz build =="
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALDI_NAMES_ONLY=ON -DORVALDI_FUZZ=ON \

@@ -307,7 +307,11 @@ TEST_CASE("every style's names split into its own tables; word and number agree"
     const std::pair<const char *, std::uint16_t> styles[] = {
         {"generici", 1}, {"accentati", 2}, {"nani", 3}, {"nani-femmine", 4}, {"elfi", 5},
         {"gnomi", 6}, {"halfling", 7}, {"orchi", 8}, {"umani", 9}, {"locande", 99}};
-    for (const auto &[word, style] : styles) {
+    // Not a structured binding: doctest's messages capture it in a lambda,
+    // which clang before 16 refuses for a binding.
+    for (const auto &entry : styles) {
+        const char *const word = entry.first;
+        const std::uint16_t style = entry.second;
         std::vector<std::vector<std::string>> pieces;
         for (TableId id : TablesOfStyle(style)) {
             pieces.emplace_back();
