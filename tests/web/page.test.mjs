@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+// The web page in a real headless Chromium, against orvaldi-nomi: seeded
+// lists byte for byte, code links, own styles (good and broken), the saved
+// file's bytes, and screenshots at 1x and 2x.
+// Usage: node page.test.mjs SITE_DIR SHOTS_DIR NOMI...
+//   NOMI: the command that runs orvaldi-nomi (a native binary, or node and
+//   the Node-built orvaldi-nomi.js).
+import { spawnSync } from 'node:child_process';
+import { createServer } from 'node:http';
+import { mkdtempSync, mkdirSync, readFileSync, writeFileSync, existsSync, rmSync, copyFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, extname, resolve, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const [siteArg, shotsArg, ...nomiGiven] = process.argv.slice(2);
+// Runs from the test's own folder: paths given are made absolute first.
+const nomiCommand = nomiGiven.map((a) => (a.includes('/') && existsSync(a) ? resolve(a) : a));
+if (!siteArg || !shotsArg || nomiCommand.length === 0) {
+  console.error('uso: node page.test.mjs SITE_DIR SHOTS_DIR NOMI...');
+  process.exit(2);
+}
+const site = resolve(siteArg);
+const shots = resolve(shotsArg);
+const here = dirname(fileURLToPath(import.meta.url));
+const docs = resolve(here, '../../docs/stili');
+const work = mkdtempSync(join(tmpdir(), 'orvaldi-web-'));
+mkdirSync(shots, { recursive: true });
+
+let failures = 0;
+let browser = null;
+let server = null;
+const fail = (what) => { failures++; console.error(`FAIL: ${what}`); };
+const pass = (what) => console.log(`ok: ${what}`);
+const expectEqual = (what, got, want) => {
+  if (Buffer.compare(Buffer.from(got), Buffer.from(want)) === 0) pass(what);
+  else fail(`${what}\n  pagina: ${JSON.stringify(String(got).slice(0, 300))}\n  atteso: ${JSON.stringify(String(want).slice(0, 300))}`);
+};
+
+// The whole run is bounded: whatever hangs, the browser and server go.
+const deadline = setTimeout(() => {
+  console.error('FAIL: the test ran out of time');
+  cleanUp().finally(() => process.exit(1));
+}, 240000);
+
+async function cleanUp() {
+  try { await browser?.close(); } catch { browser?.process()?.kill('SIGKILL'); }
+  server?.close();
+  rmSync(work, { recursive: true, force: true });
+}
+
+function nomi(args, cwd) {
+  const [cmd, ...pre] = nomiCommand;
+  const r = spawnSync(cmd, [...pre, ...args], { cwd: cwd || work, maxBuffer: 64 << 20 });
+  if (r.error) throw r.error;
+  return { status: r.status, stdout: r.stdout, stderr: r.stderr.toString('utf8') };
+}
+function codeOf(stderr) {
+  const m = /codice della lista: (\S+)/.exec(stderr);
+  if (!m) throw new Error(`no list code in: ${stderr}`);
+  return m[1];
+}
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
+  '.wasm': 'application/wasm', '.png': 'image/png', '.wav': 'audio/wav',
+};
+let transferred = 0;
+server = createServer((req, res) => {
+  const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+  const file = join(site, path === '/' ? 'index.html' : path);
+  if (!file.startsWith(site + '/') || !existsSync(file)) {
+    res.writeHead(404).end();
+    return;
+  }
+  const body = readFileSync(file);
+  transferred += body.length;
+  res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream' });
+  res.end(body);
+});
+await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  userDataDir: join(work, 'profilo'),
+  args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--font-render-hinting=full'],
+});
+
+// Every page is watched: an error or a refused resource is a failure.
+async function openPage(hash = '', scale = 1) {
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => fail(`page error: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error') fail(`console: ${m.text()}`); });
+  page.on('requestfailed', (r) => fail(`request failed: ${r.url()}`));
+  page.on('request', (r) => { if (!r.url().startsWith(origin) && !r.url().startsWith('blob:') && !r.url().startsWith('data:')) fail(`request elsewhere: ${r.url()}`); });
+  await page.setViewport({ width: 662, height: 442, deviceScaleFactor: scale });
+  await page.goto(`${origin}/${hash}`);
+  await page.waitForSelector('html[data-pronto="1"]', { timeout: 30000 });
+  return page;
+}
+const listOf = (page) => page.$eval('#lista', (t) => t.value);
+const plain = (shown) => shown.replace(/^ {4}/gm, '');
+
+try {
+  // Seeded lists of every style come out of the page as orvaldi-nomi writes them.
+  const page = await openPage();
+  const seeds = ['0', '42', '20260101', '18446744073709551615'];
+  const styles = [1, 2, 3, 4, 5, 6, 7, 8, 9, 99];
+  let first = true;
+  for (const [i, style] of styles.entries()) {
+    const seed = seeds[i % seeds.length];
+    const count = String([1, 7, 20, 33][i % 4]);
+    const args = ['-s', String(style), '-n', count, '-e', seed];
+    const text = nomi([...args, '-c', '-f', 'testo']);
+    const shown = nomi([...args, '-f', 'lista']);
+    if (text.status !== 0) { fail(`orvaldi-nomi ${args.join(' ')}: ${text.stderr}`); continue; }
+    const code = codeOf(text.stderr);
+    if (first) {
+      await page.goto(`${origin}/#${code}`);
+      await page.waitForSelector('html[data-pronto="1"]');
+      first = false;
+    } else {
+      await page.evaluate((c) => { location.hash = c; }, code);
+      await page.waitForFunction((c) => document.getElementById('lista').dataset.codice !== undefined || true, {}, code);
+      await page.waitForFunction((n) => document.getElementById('lista').value.split('\n').length === n + 1, { timeout: 5000 }, Number(count)).catch(() => {});
+    }
+    const list = await listOf(page);
+    expectEqual(`style ${style}, ${count} names, seed ${seed}: the list box holds orvaldi-nomi -f lista`, list, shown.stdout);
+    expectEqual(`style ${style}, ${count} names, seed ${seed}: its names are orvaldi-nomi -f testo`, plain(list), text.stdout);
+    const caption = await page.$eval('#stile', (s) => s.textContent);
+    const item = await page.$eval(`#menu-stili [data-stile="${style}"]`, (li) => li.textContent);
+    expectEqual(`style ${style}: the style box shows its menu item`, caption, item);
+    expectEqual(`style ${style}: the count box shows ${count}`, await page.$eval('#numero', (s) => s.textContent), count);
+  }
+  // A list without repeats, too.
+  {
+    const text = nomi(['-s', '6', '-n', '40', '-e', '7', '-u', '-c', '-f', 'testo']);
+    await page.evaluate((c) => { location.hash = c; }, codeOf(text.stderr));
+    await page.waitForFunction(() => document.getElementById('lista').value.split('\n').length === 41, { timeout: 5000 }).catch(() => {});
+    expectEqual('a list without repeats from its code', plain(await listOf(page)), text.stdout);
+  }
+  await page.close();
+
+  // Picked by the mouse: style, count and Nome Random; the address then holds
+  // the list's code, and that link shows the same list on a fresh page.
+  {
+    const p = await openPage();
+    await p.click('#apri-stili');
+    await p.click('#menu-stili [data-stile="5"]');
+    for (let i = 0; i < 3; i++) await p.click('#su');
+    await p.click('#giu');
+    await p.click('#genera');
+    const code = await p.evaluate(() => location.hash.slice(1));
+    const list = await listOf(p);
+    const again = nomi(['-r', code, '-f', 'lista']);
+    if (again.status !== 0) fail(`orvaldi-nomi -r ${code}: ${again.stderr}`);
+    expectEqual('Nome Random: the list is the one of the code in the address', list, again.stdout);
+    expectEqual('Nome Random: 22 names', String(list.split('\n').length - 1), '22');
+    const name = await p.$eval('#nome', (n) => n.value);
+    if (name.length > 0) pass('Nome Random: a name in the name field'); else fail('Nome Random: no name');
+    await p.close();
+    const q = await openPage(`#${code}`);
+    expectEqual('a code link shows the same list on a fresh page', await listOf(q), list);
+    expectEqual('a code link shows its style', await q.$eval('#stile', (s) => s.textContent), 'Nomi per elfi');
+    expectEqual('a code link shows its count', await q.$eval('#numero', (s) => s.textContent), '22');
+    expectEqual('a code link opens the lower panel', await q.$eval('#finestra', (w) => w.className), 'stato-3');
+    await q.close();
+  }
+
+  // An own style: loaded from a file, its variants in the menu, its lists those
+  // of orvaldi-nomi with the same file, kept for the next visit.
+  {
+    copyFileSync(join(docs, 'valligiani.txt'), join(work, 'valligiani.txt'));
+    const p = await openPage();
+    const input = await p.$('#file-stile');
+    await input.uploadFile(join(work, 'valligiani.txt'));
+    await p.waitForFunction(() => document.getElementById('stile').textContent.startsWith('Valligiani'), { timeout: 5000 });
+    const items = await p.$$eval('#menu-stili [data-proprio]', (l) => l.map((li) => li.textContent));
+    expectEqual('own style: one menu item for each variant',
+      JSON.stringify(items), JSON.stringify(['Valligiani (maschile)', 'Valligiani (femminile)', 'Valligiani (neutra)']));
+    await p.click('#apri-stili');
+    await p.click('#menu-stili [data-variante="femminile"]');
+    expectEqual('own style: the picked variant in the style box', await p.$eval('#stile', (s) => s.textContent), 'Valligiani (femminile)');
+    await p.click('#apri-sotto');
+    await p.click('#genera');
+    const code = await p.evaluate(() => location.hash.slice(1));
+    const want = nomi(['-s', 'valligiani.txt', '-r', code, '-f', 'lista']);
+    if (want.status !== 0) fail(`orvaldi-nomi -s valligiani.txt -r ${code}: ${want.stderr}`);
+    const list = await listOf(p);
+    expectEqual('own style: the list is orvaldi-nomi\'s with the same file and code', list, want.stdout);
+    const seeded = nomi(['-s', 'valligiani.txt', '--variante', 'maschile', '-n', '15', '-e', '99', '-c', '-f', 'testo']);
+    await p.evaluate((c) => { location.hash = c; }, codeOf(seeded.stderr));
+    await p.waitForFunction(() => document.getElementById('lista').value.split('\n').length === 16, { timeout: 5000 }).catch(() => {});
+    expectEqual('own style: a seeded list of a variant, byte for byte', plain(await listOf(p)), seeded.stdout);
+    expectEqual('own style: its code shows its variant', await p.$eval('#stile', (s) => s.textContent), 'Valligiani (maschile)');
+    await p.close();
+    const q = await openPage(`#${code}`);
+    expectEqual('own style: kept for the next visit, its code link works', await listOf(q), list);
+    await q.close();
+  }
+
+  // A broken style file: every problem with its line and column, as
+  // orvaldi-nomi --verifica writes them; the style is not taken.
+  {
+    const broken = 'orvaldi\n  nome = Rotto\n\noutput\n  [nomi] di [borgo\n  Bar^0\n\nnomi\n  Anna\n';
+    writeFileSync(join(work, 'rotto.txt'), broken);
+    const want = nomi(['--verifica', 'rotto.txt']);
+    if (want.status !== 3) fail(`orvaldi-nomi --verifica rotto.txt gave ${want.status}`);
+    const p = await openPage();
+    const input = await p.$('#file-stile');
+    await input.uploadFile(join(work, 'rotto.txt'));
+    await p.waitForSelector('#errore[open]', { timeout: 5000 });
+    const shown = await p.$eval('#errore-testo', (t) => t.textContent);
+    expectEqual('broken style: its problems as orvaldi-nomi --verifica gives them', `${shown}\n`, want.stdout.toString('utf8'));
+    if (/rotto\.txt:5:\d+: errore:/.test(shown)) pass('broken style: line 5 and its column shown');
+    else fail(`broken style: no line and column in ${JSON.stringify(shown)}`);
+    const own = await p.$$eval('#menu-stili [data-proprio]', (l) => l.filter((li) => /rotto/i.test(li.textContent)).length);
+    expectEqual('broken style: not added to the menu', String(own), '0');
+    expectEqual('broken style: the style in use stays', await p.$eval('#stile', (s) => s.textContent), 'Nomi generici');
+    await p.close();
+  }
+
+  // Save: nomi.txt in Windows-1252 with CR LF, as the window writes it.
+  {
+    const p = await openPage();
+    const downloads = join(work, 'scaricati');
+    mkdirSync(downloads);
+    const cdp = await p.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+    const text = nomi(['-s', '2', '-n', '60', '-e', '5', '-c', '-f', 'testo']);
+    const code = codeOf(text.stderr);
+    await p.evaluate((c) => { location.hash = c; }, code);
+    await p.waitForFunction(() => document.getElementById('lista').value.split('\n').length === 61, { timeout: 5000 });
+    const done = new Promise((ok) => cdp.on('Browser.downloadProgress', (e) => { if (e.state !== 'inProgress') ok(e.state); }));
+    await p.click('#salva');
+    const state = await Promise.race([done, new Promise((ok) => setTimeout(() => ok('timeout'), 10000))]);
+    expectEqual('save: the download completes', state, 'completed');
+    const file = join(downloads, 'nomi.txt');
+    const want = nomi(['-r', code, '-f', 'lista', '-k', 'windows-1252', '-a', 'crlf']).stdout;
+    if (!existsSync(file)) fail('save: no nomi.txt');
+    else {
+      const got = readFileSync(file);
+      expectEqual('save: nomi.txt holds orvaldi-nomi -f lista -k windows-1252 -a crlf', got, want);
+      if (got.some((b) => b >= 0x80)) pass('save: the list has accented letters, one byte each');
+      else fail('save: the list tried has no accented letter');
+    }
+    await p.close();
+  }
+
+  // Pictures of the page with every panel open, at 1x and 2x.
+  for (const scale of [1, 2]) {
+    const p = await openPage('', scale);
+    const code = codeOf(nomi(['-s', '1', '-n', '9', '-e', '3', '-c']).stderr);
+    await p.evaluate((c) => { location.hash = c; }, code);
+    await p.click('#cap-tutte');
+    await p.mouse.move(640, 430);
+    await p.evaluate(() => document.fonts.ready);
+    const path = join(shots, `pagina-${scale}x.png`);
+    await p.screenshot({ path });
+    pass(`screenshot ${path}`);
+    await p.close();
+  }
+  console.log(`bytes served: ${transferred}`);
+} catch (e) {
+  fail(e.stack || String(e));
+}
+clearTimeout(deadline);
+await cleanUp();
+console.log(failures ? `${failures} failed` : 'all passed');
+process.exit(failures ? 1 : 0);
