@@ -253,6 +253,41 @@ try {
     await p.close();
   }
 
+  // The side panel types the credits out, with the click once the sound is on;
+  // the caption's all-panels button shows them whole.
+  {
+    const p = await openPage();
+    const wanted = [];
+    p.on('request', (r) => { if (r.url().endsWith('/suono.wav')) wanted.push(r.url()); });
+    await p.click('#icona');
+    await p.click('#suono');
+    expectEqual('window menu: the sound switch is on', await p.$eval('#suono', (li) => li.getAttribute('aria-checked')), 'true');
+    await p.click('#apri-fianco');
+    const full = await p.$eval('#crediti-testo', (c) => c.textContent.replace(/\r?\n/g, '\r\n'));
+    await p.waitForFunction(() => document.getElementById('crediti').textContent.length >= 10, { timeout: 5000 });
+    const part = await p.$eval('#crediti', (c) => c.textContent);
+    if (full.startsWith(part) && part.length < full.length) pass('credits: typed out a character at a time');
+    else fail(`credits: ${JSON.stringify(part)} is not the start of the credits`);
+    expectEqual('credits: the click sound is loaded once', String(wanted.length), '1');
+    expectEqual('side panel open', await p.$eval('#finestra', (w) => w.className), 'stato-2');
+    await p.click('#cap-tutte');
+    expectEqual('all panels: the credits whole', await p.$eval('#crediti', (c) => c.textContent), full);
+    expectEqual('all panels open', await p.$eval('#finestra', (w) => w.className), 'stato-4');
+    await p.click('#cap-tutte');
+    expectEqual('all panels closed', await p.$eval('#finestra', (w) => w.className), 'stato-1');
+    // Keys: F8 the lower panel, + and - the count, Return a new list.
+    await p.keyboard.press('F8');
+    expectEqual('F8 opens the lower panel', await p.$eval('#finestra', (w) => w.className), 'stato-3');
+    await p.keyboard.press('-');
+    await p.keyboard.press('-');
+    await p.keyboard.press('+');
+    expectEqual('+ and - change the count', await p.$eval('#numero', (n) => n.textContent), '19');
+    await p.keyboard.press('Enter');
+    const code = await p.evaluate(() => location.hash.slice(1));
+    expectEqual('Return: a list of the count, as its code gives it', await listOf(p), nomi(['-r', code, '-f', 'lista']).stdout);
+    await p.close();
+  }
+
   // Pictures of the page with every panel open, at 1x and 2x.
   for (const scale of [1, 2]) {
     const p = await openPage('', scale);

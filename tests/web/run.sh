@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+# Builds the web page with Emscripten and tests it in headless Chromium
+# against orvaldi-nomi. Works from a clean folder.
+# Arguments: [build folder, default build-page under the sources]
+# ORVALDI_NOMI: a native orvaldi-nomi to compare with; without it, the
+# Node-built one of the same build folder is used.
+set -euo pipefail
+src=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$src/build-page}
+for tool in emcmake node npm; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing" >&2; exit 1; }
+done
+chromium=${CHROMIUM:-/usr/bin/chromium}
+[[ -x $chromium ]] || { echo "FAIL: $chromium is missing (Debian package chromium)" >&2; exit 1; }
+
+# The linker's JavaScript passes need Debian's acorn.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j 2 --target orvaldi_site orvaldi-nomi
+
+# puppeteer-core at the versions the lockfile names.
+if [[ ! -d $src/tests/web/node_modules/puppeteer-core ]]; then
+  (cd "$src/tests/web" && npm ci --no-audit --no-fund)
+fi
+
+if [[ -n ${ORVALDI_NOMI:-} ]]; then
+  nomi=("$ORVALDI_NOMI")
+else
+  nomi=(node "$build/nomi/orvaldi-nomi.js")
+fi
+CHROMIUM=$chromium node "$src/tests/web/page.test.mjs" "$build/web/site" "$build/web/shots" "${nomi[@]}"
