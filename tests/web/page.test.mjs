@@ -301,7 +301,20 @@ try {
     pass(`screenshot ${path}`);
     await p.close();
   }
-  console.log(`bytes served: ${transferred}`);
+  // Bytes of a first visit, in a fresh profile each, at 1x and 2x: reported, not judged.
+  for (const scale of [1, 2]) {
+    const context = await browser.createBrowserContext();
+    const p = await context.newPage();
+    await p.setViewport({ width: 662, height: 442, deviceScaleFactor: scale });
+    transferred = 0;
+    const started = Date.now();
+    await p.goto(`${origin}/`);
+    await p.waitForFunction(() => document.getElementById('nome').value !== '', { timeout: 30000 });
+    const firstName = Date.now() - started;
+    await p.evaluate(() => new Promise((ok) => requestAnimationFrame(() => setTimeout(ok, 200))));
+    console.log(`figure: first visit at ${scale}x: ${transferred} bytes (uncompressed), first name after ${firstName} ms`);
+    await context.close();
+  }
 } catch (e) {
   fail(e.stack || String(e));
 }
