@@ -15,7 +15,7 @@ ORVALDI_TEST_PACKAGES=(
   pulseaudio pulseaudio-utils sox
   weston qt6-wayland wl-clipboard
   desktop-file-utils appstream dpkg-dev lintian groff-base
-  dbus at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi orca
   doctest-dev clang-14 libclang-rt-14-dev
   emscripten node-acorn
 )
