@@ -540,3 +540,19 @@ if (!$('nome').value) {
   try { $('nome').value = newName(); } catch (e) { showError(e.message); }
 }
 document.documentElement.dataset.pronto = '1';
+
+// Offline from the second visit on: once the service worker holds the page,
+// the files this visit used (the pictures for this screen) go through it too.
+async function keepForOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  await navigator.serviceWorker.register(new URL('sw.js', import.meta.url));
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller) {
+    await new Promise((ok) => navigator.serviceWorker.addEventListener('controllerchange', ok, { once: true }));
+  }
+  const used = performance.getEntriesByType('resource').map((e) => e.name)
+    .filter((url) => new URL(url).origin === location.origin);
+  await Promise.all(used.map((url) => fetch(url).catch(() => null)));
+  document.documentElement.dataset.fuoriLinea = '1';
+}
+keepForOffline().catch(() => {});

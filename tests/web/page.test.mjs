@@ -66,6 +66,7 @@ function codeOf(stderr) {
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
   '.wasm': 'application/wasm', '.png': 'image/png', '.wav': 'audio/wav',
+  '.webmanifest': 'application/manifest+json',
 };
 let transferred = 0;
 server = createServer((req, res) => {
@@ -312,8 +313,31 @@ try {
     await p.waitForFunction(() => document.getElementById('nome').value !== '', { timeout: 30000 });
     const firstName = Date.now() - started;
     await p.evaluate(() => new Promise((ok) => requestAnimationFrame(() => setTimeout(ok, 200))));
-    console.log(`figure: first visit at ${scale}x: ${transferred} bytes (uncompressed), first name after ${firstName} ms`);
+    const shown = transferred;
+    // Then the service worker stores the page's files for offline use.
+    await p.waitForSelector('html[data-fuori-linea="1"]', { timeout: 20000 });
+    console.log(`figure: first visit at ${scale}x: ${shown} bytes (uncompressed) until the page is shown, ` +
+      `first name after ${firstName} ms; ${transferred} bytes once stored for offline use`);
     await context.close();
+  }
+
+  // Offline: after a first visit, a reload shows the page and a code's list
+  // with the server gone.
+  {
+    const p = await openPage();
+    await p.waitForSelector('html[data-fuori-linea="1"]', { timeout: 20000 });
+    const code = codeOf(nomi(['-s', '3', '-n', '12', '-e', '8', '-c']).stderr);
+    const want = nomi(['-r', code, '-f', 'lista']).stdout;
+    server.closeAllConnections();
+    await new Promise((ok) => server.close(ok));
+    server = null;
+    await p.evaluate((c) => { history.replaceState(null, '', `#${c}`); }, code);
+    await p.reload();
+    await p.waitForSelector('html[data-pronto="1"]', { timeout: 30000 });
+    expectEqual('offline: a reload shows the code\'s list', await listOf(p), want);
+    const pictures = await p.$$eval('img', (l) => l.filter((i) => !i.complete || i.naturalWidth === 0).map((i) => i.src));
+    expectEqual('offline: every picture shown', JSON.stringify(pictures), '[]');
+    await p.close();
   }
 } catch (e) {
   fail(e.stack || String(e));
