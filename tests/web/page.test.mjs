@@ -302,6 +302,42 @@ try {
     pass(`screenshot ${path}`);
     await p.close();
   }
+  // A phone, 360 pixels wide: every panel open, nothing beyond the screen's
+  // width, every control inside it, and a tap makes a list.
+  {
+    const p = await browser.newPage();
+    p.on('pageerror', (e) => fail(`page error: ${e.message}`));
+    await p.setViewport({ width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await p.goto(`${origin}/`);
+    await p.waitForSelector('html[data-pronto="1"]');
+    await p.tap('#cap-tutte');
+    await p.tap('#genera');
+    const wide = await p.evaluate(() => document.documentElement.scrollWidth);
+    if (wide <= 360) pass(`phone: no sideways scroll (${wide} px)`); else fail(`phone: the page is ${wide} px wide`);
+    const outside = await p.$$eval('button, a, textarea, input, [role="spinbutton"]', (l) => l
+      .filter((e) => e.offsetParent !== null && e.type !== 'submit')
+      .filter((e) => { const r = e.getBoundingClientRect(); return r.left < 0 || r.right > 360; })
+      .map((e) => e.id));
+    expectEqual('phone: every control on the screen', JSON.stringify(outside), '[]');
+    expectEqual('phone: a tap on the all-panels button opens them', await p.$eval('#finestra', (w) => w.className), 'stato-4');
+    const covered = await p.$$eval('button, a, textarea, input', (l) => l
+      .filter((e) => e.offsetParent !== null && e.closest('#finestra'))
+      .filter((e) => {
+        const r = e.getBoundingClientRect();
+        const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return !(hit && e.contains(hit));
+      })
+      .map((e) => e.id));
+    expectEqual('phone: nothing covers a control', JSON.stringify(covered), '[]');
+    const names = (await listOf(p)).split('\n').length - 1;
+    expectEqual('phone: a tap on Nome Random makes a list', String(names), '20');
+    await p.evaluate(() => document.fonts.ready);
+    const path = join(shots, 'pagina-telefono.png');
+    await p.screenshot({ path, fullPage: true });
+    pass(`screenshot ${path}`);
+    await p.close();
+  }
+
   // Bytes of a first visit, in a fresh profile each, at 1x and 2x: reported, not judged.
   for (const scale of [1, 2]) {
     const context = await browser.createBrowserContext();
