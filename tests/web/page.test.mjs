@@ -302,6 +302,37 @@ try {
     pass(`screenshot ${path}`);
     await p.close();
   }
+  // An accessibility audit with axe-core: every panel open and a list shown,
+  // then with the style menu open, then on a phone. The audit's script is
+  // put in by the test, past the page's own policy.
+  {
+    const axeScript = join(here, 'node_modules/axe-core/axe.min.js');
+    const audit = async (p, what) => {
+      const found = await p.evaluate(async () => {
+        const r = await axe.run(document);
+        return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+      });
+      expectEqual(`accessibility audit, ${what}: no violation`, JSON.stringify(found), '[]');
+    };
+    for (const phone of [false, true]) {
+      const p = await browser.newPage();
+      p.on('pageerror', (e) => fail(`page error: ${e.message}`));
+      await p.setBypassCSP(true);
+      if (phone) await p.setViewport({ width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+      await p.goto(`${origin}/`);
+      await p.waitForSelector('html[data-pronto="1"]');
+      await p.addScriptTag({ path: axeScript });
+      await p.click('#cap-tutte');
+      await p.click('#genera');
+      await audit(p, phone ? 'phone' : 'all panels');
+      if (!phone) {
+        await p.click('#apri-stili');
+        await audit(p, 'style menu open');
+      }
+      await p.close();
+    }
+  }
+
   // A phone, 360 pixels wide: every panel open, nothing beyond the screen's
   // width, every control inside it, and a tap makes a list.
   {
