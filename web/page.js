@@ -67,13 +67,20 @@ function showError(text) {
 function showList(text) {
   const names = text === '' ? [] : text.replace(/\n$/, '').split('\n');
   $('lista').value = names.map((n) => `    ${n}\n`).join('');
-  const printed = $('stampa-nomi');
-  printed.replaceChildren(...names.map((n) => {
-    const li = document.createElement('li');
-    li.textContent = n;
-    return li;
-  }));
 }
+
+// The printed page is made only when printing: a long list costs nothing before.
+function preparePrint() {
+  const printed = document.createDocumentFragment();
+  for (const line of $('lista').value.split('\n')) {
+    if (!line) continue;
+    const li = document.createElement('li');
+    li.textContent = line.replace(/^ {4}/, '');
+    printed.append(li);
+  }
+  $('stampa-nomi').replaceChildren(printed);
+}
+window.addEventListener('beforeprint', preparePrint);
 
 function styleCaption() {
   if (state.style !== 0) return BUILTIN_STYLES.get(state.style);

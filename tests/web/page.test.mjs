@@ -71,6 +71,12 @@ const TYPES = {
 let transferred = 0;
 server = createServer((req, res) => {
   const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+  // The yardstick for the time to the first name: one static line of text.
+  if (path === '/riga.html') {
+    res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    res.end('<!DOCTYPE html><html lang="it"><title>Orvaldi</title><p id="riga">Orvaldi</p></html>');
+    return;
+  }
   const file = join(site, path === '/' ? 'index.html' : path);
   if (!file.startsWith(site + '/') || !existsSync(file)) {
     res.writeHead(404).end();
@@ -145,6 +151,24 @@ try {
     await page.evaluate((c) => { location.hash = c; }, codeOf(text.stderr));
     await page.waitForFunction(() => document.getElementById('lista').value.split('\n').length === 41, { timeout: 5000 }).catch(() => {});
     expectEqual('a list without repeats from its code', plain(await listOf(page)), text.stdout);
+  }
+  // Names a second: a list of 200000 from its code, in the page (drawn and
+  // shown) and by orvaldi-nomi (drawn and written).
+  {
+    const args = ['-s', '1', '-n', '200000', '-e', '11'];
+    const startedNomi = process.hrtime.bigint();
+    const r = nomi([...args, '-c', '-f', 'testo']);
+    const nomiMs = Number(process.hrtime.bigint() - startedNomi) / 1e6;
+    // Heard after the page's own listener, which shows the list at once;
+    // then one frame, to count the drawing on screen too.
+    const ms = await page.evaluate((c) => new Promise((ok) => {
+      const t0 = performance.now();
+      window.addEventListener('hashchange', () => requestAnimationFrame(() => ok(performance.now() - t0)), { once: true });
+      location.hash = c;
+    }), codeOf(r.stderr));
+    expectEqual('200000 names: the page\'s list is orvaldi-nomi\'s', plain(await listOf(page)), r.stdout);
+    console.log(`figure: 200000 names: page ${Math.round(200000 / (ms / 1000))} a second (${Math.round(ms)} ms, drawn and shown); ` +
+      `orvaldi-nomi ${Math.round(200000 / (nomiMs / 1000))} a second (${Math.round(nomiMs)} ms, process included)`);
   }
   await page.close();
 
@@ -385,6 +409,15 @@ try {
     await p.waitForSelector('html[data-fuori-linea="1"]', { timeout: 20000 });
     console.log(`figure: first visit at ${scale}x: ${shown} bytes (uncompressed) until the page is shown, ` +
       `first name after ${firstName} ms; ${transferred} bytes once stored for offline use`);
+    await context.close();
+  }
+  {
+    const context = await browser.createBrowserContext();
+    const p = await context.newPage();
+    const started = Date.now();
+    await p.goto(`${origin}/riga.html`);
+    await p.waitForSelector('#riga');
+    console.log(`figure: a page of one static line shown after ${Date.now() - started} ms`);
     await context.close();
   }
 
