@@ -8,6 +8,8 @@
 //   NOMI: the command that runs orvaldi-nomi (a native binary, or node and
 //   the Node-built orvaldi-nomi.js).
 import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { gzipSync } from 'node:zlib';
 import { createServer } from 'node:http';
 import { mkdtempSync, mkdirSync, readFileSync, writeFileSync, existsSync, rmSync, copyFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -82,9 +84,21 @@ server = createServer((req, res) => {
     res.writeHead(404).end();
     return;
   }
-  const body = readFileSync(file);
+  // As a plain static host serves: a validator, and text and WebAssembly
+  // compressed when the browser takes it.
+  let body = readFileSync(file);
+  const tag = `"${createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
+  if (req.headers['if-none-match'] === tag) {
+    res.writeHead(304, { ETag: tag }).end();
+    return;
+  }
+  const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', ETag: tag, 'Cache-Control': 'no-cache' };
+  if (/gzip/.test(req.headers['accept-encoding'] || '') && !['.png', '.wav'].includes(extname(file))) {
+    body = gzipSync(body, { level: 9 });
+    headers['Content-Encoding'] = 'gzip';
+  }
   transferred += body.length;
-  res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream' });
+  res.writeHead(200, headers);
   res.end(body);
 });
 await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
@@ -407,7 +421,7 @@ try {
     const shown = transferred;
     // Then the service worker stores the page's files for offline use.
     await p.waitForSelector('html[data-fuori-linea="1"]', { timeout: 20000 });
-    console.log(`figure: first visit at ${scale}x: ${shown} bytes (uncompressed) until the page is shown, ` +
+    console.log(`figure: first visit at ${scale}x: ${shown} bytes (text and WebAssembly gzipped) until the page is shown, ` +
       `first name after ${firstName} ms; ${transferred} bytes once stored for offline use`);
     await context.close();
   }
