@@ -265,6 +265,22 @@ try {
     await p.close();
   }
 
+  // Copy and cut: the list on the clipboard with CR LF, as the window copies
+  // it; cut leaves the list box empty.
+  {
+    await browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const text = nomi(['-s', '8', '-n', '6', '-e', '21', '-c', '-f', 'lista', '-a', 'crlf']);
+    const p = await openPage(`#${codeOf(text.stderr)}`);
+    await p.click('#copia');
+    expectEqual('copy: the list on the clipboard with CR LF', await p.evaluate(() => navigator.clipboard.readText()), text.stdout.toString('utf8'));
+    await p.evaluate(() => navigator.clipboard.writeText('altro'));
+    await p.click('#taglia');
+    await p.waitForFunction(() => document.getElementById('lista').value === '', { timeout: 5000 }).catch(() => {});
+    expectEqual('cut: the list on the clipboard', await p.evaluate(() => navigator.clipboard.readText()), text.stdout.toString('utf8'));
+    expectEqual('cut: the list box left empty', await listOf(p), '');
+    await p.close();
+  }
+
   // Save: nomi.txt in Windows-1252 with CR LF, as the window writes it.
   {
     const p = await openPage();
