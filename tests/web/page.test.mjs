@@ -281,6 +281,22 @@ try {
     await p.close();
   }
 
+  // Print: a title line, then the names in the list's order, and nothing of
+  // the window on paper.
+  {
+    const text = nomi(['-s', '2', '-n', '25', '-e', '4', '-c', '-f', 'testo']);
+    const p = await openPage(`#${codeOf(text.stderr)}`);
+    const pdf = join(work, 'stampa.pdf');
+    await p.pdf({ path: pdf, format: 'A4' });
+    const r = spawnSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+    if (r.error) fail(`print: pdftotext: ${r.error.message}`);
+    else {
+      const lines = r.stdout.split('\n').map((l) => l.trim()).filter((l) => l && l !== '\f');
+      expectEqual('print: the title, then the names', lines.join('\n') + '\n', `Orvaldi\n${text.stdout.toString('utf8')}`);
+    }
+    await p.close();
+  }
+
   // Save: nomi.txt in Windows-1252 with CR LF, as the window writes it.
   {
     const p = await openPage();

@@ -12,6 +12,7 @@ build=${1:-$src/build-page}
 for tool in emcmake node npm; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing" >&2; exit 1; }
 done
+command -v pdftotext >/dev/null || { echo "FAIL: pdftotext is missing (Debian package poppler-utils)" >&2; exit 1; }
 chromium=${CHROMIUM:-/usr/bin/chromium}
 [[ -x $chromium ]] || { echo "FAIL: $chromium is missing (Debian package chromium)" >&2; exit 1; }
 
@@ -20,8 +21,10 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j 2 --target orvaldi_site orvaldi-nomi
 
-# puppeteer-core at the versions the lockfile names.
-if [[ ! -d $src/tests/web/node_modules/puppeteer-core ]]; then
+# puppeteer-core and axe-core at the versions the lockfile names, installed
+# again whenever the lockfile changed.
+installed=$src/tests/web/node_modules/.package-lock.json
+if [[ ! -f $installed || $src/tests/web/package-lock.json -nt $installed ]]; then
   (cd "$src/tests/web" && npm ci --no-audit --no-fund)
 fi
 
