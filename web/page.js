@@ -397,7 +397,8 @@ function chooseStyleItem(li) {
   }
   closeMenu();
   showStyle();
-  $('apri-stili').focus();
+  // The style takes the focus, as in the window: Return then makes a list.
+  $('stile').focus();
 }
 async function windowCommand(li) {
   const command = li.dataset.comando;

@@ -244,6 +244,47 @@ try {
     await q.close();
   }
 
+  // A style file dropped on the page loads as one picked from the menu.
+  {
+    const p = await openPage();
+    const text = readFileSync(join(docs, 'mercanti.txt'), 'utf8');
+    await p.evaluate((t) => {
+      const data = new DataTransfer();
+      data.items.add(new File([t], 'mercanti.txt', { type: 'text/plain' }));
+      document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    }, text);
+    await p.waitForFunction(() => document.querySelector('#menu-stili [data-proprio]') &&
+      [...document.querySelectorAll('#menu-stili [data-proprio]')].some((li) => li.getAttribute('aria-checked') === 'true'), { timeout: 5000 });
+    copyFileSync(join(docs, 'mercanti.txt'), join(work, 'mercanti.txt'));
+    await p.click('#genera');
+    const code = await p.evaluate(() => location.hash.slice(1));
+    const want = nomi(['-s', 'mercanti.txt', '-r', code, '-f', 'lista']);
+    if (want.status !== 0) fail(`orvaldi-nomi -s mercanti.txt -r ${code}: ${want.stderr}`);
+    await p.click('#apri-sotto');
+    expectEqual('dropped style: its list is orvaldi-nomi\'s', await listOf(p), want.stdout);
+    await p.close();
+  }
+
+  // Keys: F4 opens the style menu on the style in use, the arrows move from
+  // it, Return picks; a new name and a panel's new state are announced.
+  {
+    const p = await openPage();
+    await p.click('#apri-stili');
+    await p.click('#menu-stili [data-stile="3"]');
+    await p.keyboard.press('F4');
+    expectEqual('F4: the menu starts on the style in use', await p.evaluate(() => document.activeElement.dataset.stile), '3');
+    await p.keyboard.press('ArrowDown');
+    await p.keyboard.press('Enter');
+    expectEqual('F4, Down, Return: the next style', await p.$eval('#stile', (s) => s.textContent), 'Nomi per nani (femmine)');
+    await p.keyboard.press('Enter');
+    await p.waitForFunction(() => document.getElementById('annunci').textContent !== '', { timeout: 2000 }).catch(() => {});
+    expectEqual('Return: the new name announced', await p.$eval('#annunci', (a) => a.textContent), await p.$eval('#nome', (n) => n.value));
+    await p.keyboard.press('F9');
+    await p.waitForFunction(() => document.getElementById('annunci').textContent.startsWith('Finestra'), { timeout: 2000 }).catch(() => {});
+    expectEqual('F9: the new state announced', await p.$eval('#annunci', (a) => a.textContent), 'Finestra a fianco aperta');
+    await p.close();
+  }
+
   // A broken style file: every problem with its line and column, as
   // orvaldi-nomi --verifica writes them; the style is not taken.
   {
