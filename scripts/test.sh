@@ -3,7 +3,8 @@
 # SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Installs what is missing, builds everything and runs every test: once in a
 # normal build, once more with AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the Qt-free parts built for WebAssembly under Node, then runs the fuzz
+# then the Qt-free parts built for WebAssembly under Node and the web page in
+# headless Chromium, then runs the fuzz
 # targets for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,6 +28,9 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 
 echo "== WebAssembly build =="
 bash tests/nomi/wasm.sh "$PWD" build-web
+
+echo "== web page =="
+ORVALDI_NOMI=$PWD/build/nomi/orvaldi-nomi bash tests/web/run.sh "$PWD/build-web"
 
 echo "== fuzz build =="
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALDI_NAMES_ONLY=ON -DORVALDI_FUZZ=ON \

@@ -18,7 +18,12 @@ chromium=${CHROMIUM:-/usr/bin/chromium}
 
 # The linker's JavaScript passes need Debian's acorn.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+# A folder the WebAssembly test stage already built is taken as it is.
+if [[ -f $build/CMakeCache.txt ]]; then
+  emcmake cmake -S "$src" -B "$build" >/dev/null
+else
+  emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+fi
 cmake --build "$build" -j 2 --target orvaldi_site orvaldi-nomi
 
 # puppeteer-core and axe-core at the versions the lockfile names, installed
