@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,7 +82,8 @@ std::string plainMessage(std::string line)
     return line;
 }
 
-const char *runNomi(std::vector<std::string> args, const char *ownText, const char *ownName)
+const char *runNomi(std::vector<std::string> args, const char *ownText, const char *ownName,
+                    bool byFileName = false)
 {
     std::string path;
     if (ownText && *ownText) {
@@ -91,7 +93,12 @@ const char *runNomi(std::vector<std::string> args, const char *ownText, const ch
             answer = "{\"ok\":false,\"text\":\"\",\"code\":\"\",\"error\":\"file di stile non scrivibile\"}";
             return answer.c_str();
         }
-        args.insert(args.begin(), {"-s", path});
+        // The figures' title names the style file as given: its own name,
+        // as the user would type it beside the file, not the page's folder.
+        if (byFileName && ::chdir("/stili") == 0)
+            args.insert(args.begin(), {"-s", path.substr(std::string("/stili/").size())});
+        else
+            args.insert(args.begin(), {"-s", path});
     }
     orvaldi::nomi::StringOutput out;
     std::vector<std::string> said;
@@ -104,6 +111,8 @@ const char *runNomi(std::vector<std::string> args, const char *ownText, const ch
     }
     if (!path.empty())
         std::remove(path.c_str());
+    if (byFileName)
+        ::chdir("/");
 
     answer = "{\"ok\":";
     answer += code == 0 ? "true" : "false";
@@ -163,6 +172,18 @@ const char *orvaldi_decode(const char *code, const char *ownText, const char *ow
                   + (recipe->distinct ? "true" : "false") + '}';
     }
     return answer.c_str();
+}
+
+// The exact figures of a style for a list of count names: orvaldi-nomi -t's text.
+const char *orvaldi_figures(int style, const char *ownText, const char *ownName, const char *variant,
+                           const char *count)
+{
+    std::vector<std::string> args{"-t", "-n", count};
+    if (!(ownText && *ownText))
+        args.insert(args.end(), {"-s", std::to_string(style)});
+    if (variant && *variant)
+        args.insert(args.end(), {"--variante", variant});
+    return runNomi(std::move(args), ownText, ownName, true);
 }
 
 // An own style's text checked as the window checks a style file: its name

@@ -19,6 +19,9 @@ const make = (style, own, variant, count, seed) =>
     [style, own ? own.text : '', own ? own.file : '', variant || '', String(count), seed || '', 0]);
 const decode = (code, own) =>
   call('orvaldi_decode', ['string', 'string', 'string'], [code, own ? own.text : '', own ? own.file : '']);
+const figures = (style, own, variant, count) =>
+  call('orvaldi_figures', ['number', 'string', 'string', 'string', 'string'],
+    [style, own ? own.text : '', own ? own.file : '', variant || '', String(count)]);
 const check = (text, file) => call('orvaldi_check', ['string', 'string'], [text, file]);
 
 const state = {
@@ -407,11 +410,20 @@ async function windowCommand(li) {
   if (command === 'ripristina') toggleAll(false);
   else if (command === 'riduci') minimise();
   else if (command === 'chiudi') closeWindow();
+  else if (command === 'statistiche') showFigures();
   else if (command === 'suono') {
     state.sound = !state.sound;
     $('suono').setAttribute('aria-checked', String(state.sound));
     if (state.sound) await loadClick();
   }
+}
+
+// The style in use, its variant and the count: the figures orvaldi-nomi -t gives.
+function showFigures() {
+  const r = figures(state.style, state.own, state.variant, state.count);
+  if (!r.ok) { showError(r.error); return; }
+  $('statistiche-testo').textContent = r.text;
+  $('statistiche').showModal();
 }
 
 function minimise() {
@@ -497,7 +509,7 @@ window.addEventListener('blur', showActive);
 
 // The window's keys, where a browser lets a page have them.
 document.addEventListener('keydown', (e) => {
-  if ($('errore').open || $('aiuto').open) return;
+  if ($('errore').open || $('aiuto').open || $('statistiche').open) return;
   if (openMenu) {
     if (e.key === 'ArrowDown') moveInMenu(1);
     else if (e.key === 'ArrowUp') moveInMenu(-1);

@@ -244,6 +244,38 @@ try {
     await q.close();
   }
 
+  // The window menu's "Statistiche dello stile" shows orvaldi-nomi -t's
+  // figures for the style in use and the count: a built-in style at 20, then
+  // an own style's variant at 22.
+  {
+    const p = await openPage();
+    const shownFigures = async () => {
+      await p.click('#icona');
+      await p.click('#voce-statistiche');
+      await p.waitForSelector('#statistiche[open]', { timeout: 5000 });
+      const text = await p.$eval('#statistiche-testo', (t) => t.textContent);
+      await p.click('#statistiche button');
+      return text;
+    };
+    await p.click('#apri-stili');
+    await p.click('#menu-stili [data-stile="5"]');
+    const elves = nomi(['-t', '-s', '5', '-n', '20']);
+    if (elves.status !== 0) fail(`orvaldi-nomi -t -s 5 -n 20: ${elves.stderr}`);
+    expectEqual('figures: a built-in style at 20, as orvaldi-nomi -t -s 5 -n 20', await shownFigures(), elves.stdout);
+    await (await p.$('#file-stile')).uploadFile(join(work, 'valligiani.txt'));
+    await p.waitForFunction(() => document.getElementById('stile').textContent.startsWith('Valligiani'), { timeout: 5000 });
+    await p.click('#apri-stili');
+    await p.click('#menu-stili [data-variante="femminile"]');
+    await p.click('#su');
+    await p.click('#su');
+    const own = nomi(['-t', '-s', 'valligiani.txt', '--variante', 'femminile', '-n', '22']);
+    if (own.status !== 0) fail(`orvaldi-nomi -t -s valligiani.txt: ${own.stderr}`);
+    expectEqual('figures: an own style\'s variant at 22, as orvaldi-nomi -t -s valligiani.txt --variante femminile -n 22',
+      await shownFigures(), own.stdout);
+    expectEqual('figures: the dialog closes with OK', String(await p.$eval('#statistiche', (d) => d.open)), 'false');
+    await p.close();
+  }
+
   // A style file dropped on the page loads as one picked from the menu.
   {
     const p = await openPage();
@@ -439,6 +471,10 @@ try {
       if (!phone) {
         await p.click('#apri-stili');
         await audit(p, 'style menu open');
+        await p.click('#icona');
+        await p.click('#voce-statistiche');
+        await p.waitForSelector('#statistiche[open]', { timeout: 5000 });
+        await audit(p, 'style figures shown');
       }
       await p.close();
     }
