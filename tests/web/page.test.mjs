@@ -166,6 +166,34 @@ try {
     await page.waitForFunction(() => document.getElementById('lista').value.split('\n').length === 41, { timeout: 5000 }).catch(() => {});
     expectEqual('a list without repeats from its code', plain(await listOf(page)), text.stdout);
   }
+  // Every built-in style's names, made by the page, are its tables' pieces in
+  // order: a start, a middle and an end (the inns: one whole name). The
+  // tables come from the test data, read apart from the engine.
+  {
+    const tables = new Map(JSON.parse(readFileSync(resolve(here, '../data/name_tables.json'), 'utf8'))
+      .map((t) => [t.table, [...new Set(t.slots)]]));
+    const parts = (prefix, end = 'Ends') => [`${prefix}Starts`, `${prefix}Middles`, `${prefix}${end}`];
+    const pieces = {
+      1: parts('Generic'), 2: parts('Accented'), 3: parts('Dwarf', 'MaleEnds'), 4: parts('Dwarf', 'FemaleEnds'),
+      5: parts('Elf'), 6: parts('Gnome'), 7: parts('Halfling'), 8: parts('Orc'), 9: parts('Human'), 99: ['InnNames'],
+    };
+    // Tries every slot of each table in turn, backing off when the rest fails.
+    const splits = (name, order, at = 0, k = 0) => (k === order.length ? at === name.length
+      : tables.get(order[k]).some((slot) => name.startsWith(slot, at) && splits(name, order, at + slot.length, k + 1)));
+    for (const [i, style] of styles.entries()) {
+      const order = pieces[style];
+      const seed = String(1000 + i);
+      const code = codeOf(nomi(['-s', String(style), '-n', '300', '-e', seed, '-c']).stderr);
+      await page.evaluate((c) => { location.hash = c; }, code);
+      await page.waitForFunction(() => document.getElementById('lista').value.split('\n').length === 301, { timeout: 5000 }).catch(() => {});
+      const names = plain(await listOf(page)).split('\n').slice(0, -1);
+      const wrong = names.filter((n) => !splits(n, order));
+      if (names.length === 300 && wrong.length === 0) pass(`style ${style}: 300 names of the page, each ${order.join(' + ')}`);
+      else fail(`style ${style}: ${names.length} names, not split into ${order.join(' + ')}: ${JSON.stringify(wrong.slice(0, 5))}`);
+      // The matcher itself must refuse a name that is not its tables'.
+      if (names.length && splits(`${names[0]}\u0292`, order)) fail(`style ${style}: the matcher took a name with a stray letter`);
+    }
+  }
   // Names a second: a list of 200000 from its code, in the page (drawn and
   // shown) and by orvaldi-nomi (drawn and written).
   {
