@@ -27,7 +27,10 @@ said() { # TEXT: Orca has said TEXT, as a whole line or within one
 
 gui_start_wm
 gui_start_bus
-gui_start_app "$exe"
+# Qt keeps a copy of each key it hands to a listening screen reader until
+# the reader answers; Ctrl+Q ends the program before Orca has, and that copy
+# is left behind at exit, inside Qt. Leak checks stay on in every other test.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" gui_start_app "$exe"
 gui_activate "$APP_WIN"
 # Orca runs its user's customisations file at start: there its debug file
 # is made to write each line at once, not a block at a time, so the test
