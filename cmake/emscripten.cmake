@@ -5,10 +5,15 @@
 # CMakeLists.txt. Only the name core, orvaldi-nomi and their tests are built.
 
 # Without this every throw aborts: orvaldi-nomi reports bad usage by catching
-# what the name core throws.
-add_compile_options(-fexceptions)
+# what the name core throws. WebAssembly's own exceptions, not JavaScript
+# trampolines around every call that may throw: a smaller and quicker module.
+add_compile_options(-fwasm-exceptions)
 # The default heap is 16 MiB and fixed: figures of a large style need more.
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+# The web page fetches and compiles the whole module before its first name,
+# so size counts for more than the last few percent of speed.
+add_compile_options($<$<CONFIG:Release>:-Oz>)
+add_link_options($<$<CONFIG:Release>:-Oz>)
 
 # The linker's JavaScript passes need acorn, which Debian keeps where Node
 # does not look by default (package node-acorn).

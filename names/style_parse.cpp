@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 namespace orvaldi {
 namespace parse {
@@ -332,8 +331,14 @@ StyleLoad LoadStyleFile(const std::string &path)
         stem.erase(0, slash + 1);
     if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".txt") == 0)
         stem.resize(stem.size() - 4);
-    // Paths are UTF-8 on every system, as the folder lookup gives them.
-    std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
+    // Paths are UTF-8 on every system, as the folder lookup gives them. Plain
+    // C streams: file streams would bring the whole locale library into the
+    // web page's engine.
+#ifdef _WIN32
+    std::FILE *in = _wfopen(std::filesystem::path(std::u8string(path.begin(), path.end())).c_str(), L"rb");
+#else
+    std::FILE *in = std::fopen(path.c_str(), "rb");
+#endif
     if (!in) {
         StyleLoad failed;
         failed.problems.push_back({path, 1, 1, "impossibile leggere il file", {}});
@@ -341,8 +346,8 @@ StyleLoad LoadStyleFile(const std::string &path)
     }
     std::string bytes;
     bytes.resize(limits::kFileBytes + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+    std::fclose(in);
     return ParseStyle(bytes, path, stem);
 }
 
