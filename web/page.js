@@ -4,14 +4,27 @@
 // The page's code, joined after the engine's loader into one module
 // (OrvaldiEngine is the loader's factory).
 
+// The engine's compiling starts first, beside the loader's own start-up
+// rather than after it. Hosts that serve WebAssembly under another type get
+// the slower way.
+const engineFile = new URL('orvaldi.wasm', import.meta.url);
+const compiling = WebAssembly.compileStreaming(fetch(engineFile))
+  .catch(async () => WebAssembly.compile(await (await fetch(engineFile)).arrayBuffer()));
+
 const $ = (id) => document.getElementById(id);
 const BUILTIN_STYLES = new Map([...document.querySelectorAll('#menu-stili [data-stile]')]
   .map((li) => [Number(li.dataset.stile), li.textContent]));
 const MAX_COUNT = 2147483647; // the window's count is a 32-bit value
 const STORE_KEY = 'orvaldi.stili';
 
-const engine = await OrvaldiEngine({
-  locateFile: (path) => new URL(path.endsWith('.wasm') ? 'orvaldi.wasm' : path, import.meta.url).href,
+const engine = await new Promise((ok, fail) => {
+  OrvaldiEngine({
+    instantiateWasm(imports, receive) {
+      compiling.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch(fail);
+      return {}; // the exports come later, through receive
+    },
+  }).then(ok, fail);
 });
 const call = (fn, types, args) => JSON.parse(engine.ccall(fn, 'string', types, args));
 const make = (style, own, variant, count, seed) =>
