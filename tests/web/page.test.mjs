@@ -71,12 +71,21 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
 };
 let transferred = 0;
+const compressed = new Map(); // a static host compresses a file once, not per request
+// Yardsticks for the time to the first name: a page of one static line of
+// text, and the window's own page with a name written by a one-line script
+// in place of the engine (the share of the artwork and the stylesheet).
+const YARDSTICKS = {
+  '/riga.html': () => '<!DOCTYPE html><html lang="it"><title>Orvaldi</title><p id="riga">Orvaldi</p></html>',
+  '/senza-motore.html': () => readFileSync(join(site, 'index.html'), 'utf8')
+    .replace(/<link rel="preload"[^>]*>\n/, '').replace('src="orvaldi.js"', 'src="senza-motore.js"'),
+  '/senza-motore.js': () => "document.getElementById('nome').value = 'Orvaldi';",
+};
 server = createServer((req, res) => {
   const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-  // The yardstick for the time to the first name: one static line of text.
-  if (path === '/riga.html') {
-    res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
-    res.end('<!DOCTYPE html><html lang="it"><title>Orvaldi</title><p id="riga">Orvaldi</p></html>');
+  if (YARDSTICKS[path]) {
+    res.writeHead(200, { 'Content-Type': TYPES[extname(path)] });
+    res.end(YARDSTICKS[path]());
     return;
   }
   const file = join(site, path === '/' ? 'index.html' : path);
@@ -94,7 +103,8 @@ server = createServer((req, res) => {
   }
   const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', ETag: tag, 'Cache-Control': 'no-cache' };
   if (/gzip/.test(req.headers['accept-encoding'] || '') && !['.png', '.wav'].includes(extname(file))) {
-    body = gzipSync(body, { level: 9 });
+    if (!compressed.has(tag)) compressed.set(tag, gzipSync(body, { level: 9 }));
+    body = compressed.get(tag);
     headers['Content-Encoding'] = 'gzip';
   }
   transferred += body.length;
@@ -550,26 +560,54 @@ try {
     const p = await context.newPage();
     await p.setViewport({ width: 662, height: 442, deviceScaleFactor: scale });
     transferred = 0;
-    const started = Date.now();
     await p.goto(`${origin}/`);
     await p.waitForFunction(() => document.getElementById('nome').value !== '', { timeout: 30000 });
-    const firstName = Date.now() - started;
     await p.evaluate(() => new Promise((ok) => requestAnimationFrame(() => setTimeout(ok, 200))));
     const shown = transferred;
     // Then the service worker stores the page's files for offline use.
     await p.waitForSelector('html[data-fuori-linea="1"]', { timeout: 20000 });
-    console.log(`figure: first visit at ${scale}x: ${shown} bytes (text and WebAssembly gzipped) until the page is shown, ` +
-      `first name after ${firstName} ms; ${transferred} bytes once stored for offline use`);
+    console.log(`figure: first visit at ${scale}x: ${shown} bytes (text and WebAssembly gzipped) until the page is shown; ` +
+      `${transferred} bytes once stored for offline use`);
     await context.close();
   }
+
+  // Time from navigation to the first name on screen, on first visits (a
+  // fresh profile each), against the yardsticks, all timed the same way: by
+  // the page's clock, which starts at navigation, to the first frame that
+  // holds the text; and by the driver, from asking for the page to seeing it.
+  // Rounds alternate the pages; medians are reported, not judged.
   {
-    const context = await browser.createBrowserContext();
-    const p = await context.newPage();
-    const started = Date.now();
-    await p.goto(`${origin}/riga.html`);
-    await p.waitForSelector('#riga');
-    console.log(`figure: a page of one static line shown after ${Date.now() - started} ms`);
-    await context.close();
+    const pages = { '/': 'the window, first name from the engine', '/senza-motore.html': 'the window, a name written without the engine', '/riga.html': 'one static line' };
+    const times = Object.fromEntries(Object.keys(pages).map((k) => [k, { page: [], driver: [] }]));
+    for (let round = 0; round < 5; round++) {
+      for (const path of Object.keys(pages)) {
+        const context = await browser.createBrowserContext();
+        const p = await context.newPage();
+        await p.setViewport({ width: 662, height: 442, deviceScaleFactor: 1 });
+        await p.evaluateOnNewDocument(() => {
+          const look = () => {
+            const e = document.getElementById('nome') || document.getElementById('riga');
+            if (e && (e.value || e.textContent)) window.orvaldiShown = performance.now();
+            else requestAnimationFrame(look);
+          };
+          requestAnimationFrame(look);
+        });
+        const started = Date.now();
+        await p.goto(`${origin}${path}`, { waitUntil: 'domcontentloaded' });
+        await p.waitForFunction(() => window.orvaldiShown !== undefined, { timeout: 30000 });
+        times[path].driver.push(Date.now() - started);
+        times[path].page.push(await p.evaluate(() => window.orvaldiShown));
+        await context.close();
+      }
+    }
+    const median = (a) => a.slice().sort((x, y) => x - y)[a.length >> 1];
+    const line = times['/riga.html'];
+    for (const [path, what] of Object.entries(pages)) {
+      const t = times[path];
+      const ratio = path === '/riga.html' ? '' : `: ${(median(t.page) / median(line.page)).toFixed(1)}x and ${(median(t.driver) / median(line.driver)).toFixed(1)}x the static line`;
+      console.log(`figure: time to the first name, ${what}: ${Math.round(median(t.page))} ms by the page's clock, ` +
+        `${median(t.driver)} ms by the driver${ratio}`);
+    }
   }
 
   // Offline: after a first visit, a reload shows the page and a code's list
