@@ -85,16 +85,24 @@ function showList(text) {
   $('lista').value = names.map((n) => `    ${n}\n`).join('');
 }
 
-// The printed page is made only when printing: a long list costs nothing before.
+// The printed page is made only when printing: a long list costs nothing
+// before. Rows as the window prints them: a blank, the title, two blanks,
+// each list line whole (its four spaces too), and one empty row to end.
 function preparePrint() {
   const printed = document.createDocumentFragment();
-  for (const line of $('lista').value.split('\n')) {
-    if (!line) continue;
-    const li = document.createElement('li');
-    li.textContent = line.replace(/^ {4}/, '');
-    printed.append(li);
-  }
-  $('stampa-nomi').replaceChildren(printed);
+  const row = (text, title) => {
+    const div = document.createElement('div');
+    div.className = title ? 'riga titolo' : 'riga';
+    div.textContent = text;
+    printed.append(div);
+  };
+  row(' ');
+  row('Orvaldi', true);
+  row(' ');
+  row(' ');
+  for (const line of $('lista').value.split('\n')) if (line) row(line);
+  row('');
+  $('stampa-righe').replaceChildren(printed);
 }
 window.addEventListener('beforeprint', preparePrint);
 

@@ -392,20 +392,53 @@ try {
     await p.close();
   }
 
-  // Print: a title line, then the names in the list's order, and nothing of
-  // the window on paper.
-  {
-    const text = nomi(['-s', '2', '-n', '25', '-e', '4', '-c', '-f', 'testo']);
+  // Print: the window's pages. A title, then the names in the list's order
+  // one pitch (16.92 points) apart, and nothing of the window on paper; as
+  // many rows a page as the window prints on the same paper, a full last page
+  // followed by a page of rules only, and the two rules on every page.
+  const printed = async (count, format) => {
+    const text = nomi(['-s', '2', '-n', String(count), '-e', '4', '-c', '-f', 'testo']);
     const p = await openPage(`#${codeOf(text.stderr)}`);
-    const pdf = join(work, 'stampa.pdf');
-    await p.pdf({ path: pdf, format: 'A4' });
-    const r = spawnSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
-    if (r.error) fail(`print: pdftotext: ${r.error.message}`);
-    else {
-      const lines = r.stdout.split('\n').map((l) => l.trim()).filter((l) => l && l !== '\f');
-      expectEqual('print: the title, then the names', lines.join('\n') + '\n', `Orvaldi\n${text.stdout.toString('utf8')}`);
-    }
+    const pdf = join(work, `stampa-${count}-${format}.pdf`);
+    await p.pdf({ path: pdf, format });
     await p.close();
+    const layout = spawnSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+    if (layout.error) throw new Error(`pdftotext: ${layout.error.message}`);
+    const pages = layout.stdout.split('\f').slice(0, -1)
+      .map((page) => page.split('\n').map((l) => l.trim()).filter((l) => l));
+    return { pdf, text: text.stdout.toString('utf8'), pages };
+  };
+  {
+    const { pdf, text, pages } = await printed(25, 'Letter');
+    expectEqual('print: the title, then the names', pages.flat().join('\n') + '\n', `Orvaldi\n${text}`);
+    const boxes = spawnSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' }).stdout;
+    const tops = [...boxes.matchAll(/<word xMin="[\d.]+" yMin="([\d.]+)"/g)].map((m) => Number(m[1]));
+    // Chromium draws text on whole CSS pixels (0.75 point), so each row is
+    // checked against its place, not against the row before.
+    const names = tops.slice(1);
+    const off = names.filter((y, k) => Math.abs(y - (names[0] + k * 16.92)) > 0.75);
+    expectEqual('print: the names one pitch apart', JSON.stringify(off), '[]');
+  }
+  for (const [count, format, want] of [[34, 'Letter', [34, 0]], [35, 'Letter', [34, 1]],
+    [72, 'Letter', [34, 38, 0]], [100, 'Letter', [34, 38, 28]], [40, 'A4', [37, 3]]]) {
+    const { pdf, pages } = await printed(count, format);
+    const names = pages.map((page) => page.filter((l) => l !== 'Orvaldi').length);
+    expectEqual(`print: ${count} names on ${format}, names a page`, JSON.stringify(names), JSON.stringify(want));
+    // Each page drawn in grey at 50 dpi: a dark line 1 inch inside the top
+    // and the bottom edge, across the text area.
+    const prefix = join(work, `regole-${count}`);
+    spawnSync('pdftoppm', ['-r', '50', '-gray', pdf, prefix]);
+    const ruled = [];
+    for (let page = 1; page <= want.length; page++) {
+      const file = `${prefix}-${String(page).padStart(String(want.length).length, '0')}.pgm`;
+      const pgm = readFileSync(file);
+      const [, w, h] = /^P5\s+(\d+)\s+(\d+)\s+255\s/.exec(pgm.toString('latin1', 0, 30)).map(Number);
+      const pixels = pgm.subarray(pgm.length - w * h);
+      const dark = (y) => { let n = 0; for (let x = 60; x < w - 60; x++) if (pixels[y * w + x] < 128) n++; return n === w - 120; };
+      const near = (y) => [y - 1, y, y + 1].some(dark);
+      ruled.push(near(50) && near(h - 50));
+    }
+    expectEqual(`print: ${count} names on ${format}, both rules on every page`, JSON.stringify(ruled), JSON.stringify(want.map(() => true)));
   }
 
   // Save: nomi.txt in Windows-1252 with CR LF, as the window writes it.
