@@ -8,6 +8,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_names
 
 #include "application.h"
+#include "maker_timing.h"
 #include "name_generator.h"
 
 #include <algorithm>
@@ -17,6 +18,9 @@
 #include <cstring>
 
 namespace {
+
+using orvaldi::bench::bestNs;
+using orvaldi::bench::makerLoop;
 
 using Clock = std::chrono::steady_clock;
 
@@ -50,31 +54,6 @@ std::size_t bareLoop(std::uint16_t style, int names, char *buffer)
         sink += std::size_t(p - buffer) + std::size_t(buffer[0]);
     }
     return sink;
-}
-
-std::size_t makerLoop(const orvaldi::NameMaker &maker, int names, char *buffer)
-{
-    orvaldi::ClockRandom random(42);
-    std::size_t sink = 0;
-    for (int n = 0; n < names; ++n) {
-        const char *end = maker.write(buffer, random);
-        sink += std::size_t(end - buffer) + std::size_t(buffer[0]);
-    }
-    return sink;
-}
-
-// Processor time, not wall time: on a shared machine the ratio should not
-// depend on who else got the processor meanwhile.
-template <class Loop>
-double bestNs(Loop loop, int names, std::size_t &sink)
-{
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        const std::clock_t c0 = std::clock();
-        sink += loop(names);
-        best = std::min(best, double(std::clock() - c0) / CLOCKS_PER_SEC * 1e9 / names);
-    }
-    return best;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // cost beyond drawing and copying). Prints figures, asserts nothing on speed.
 //   build/bench/bench_style
 
+#include "maker_timing.h"
 #include "random_source.h"
 #include "style.h"
 #include "xoshiro256.h"
@@ -24,12 +25,9 @@
 
 namespace {
 
-// Processor time, not wall time: on a shared machine the figures should not
-// depend on who else got the processor meanwhile.
-double processorNs()
-{
-    return double(std::clock()) / CLOCKS_PER_SEC * 1e9;
-}
+using orvaldi::bench::bestNs;
+using orvaldi::bench::makerLoop;
+using orvaldi::bench::processorNs;
 
 // Syllables as a game master would type them, accents included, so the
 // reader pays for UTF-8 and Windows-1252 as it would on a real file.
@@ -208,29 +206,6 @@ std::size_t bareLoop(const std::vector<Step> &steps, int names, char *buffer)
         sink += std::size_t(p - buffer) + std::size_t(buffer[0]);
     }
     return sink;
-}
-
-std::size_t makerLoop(const orvaldi::NameMaker &maker, int names, char *buffer)
-{
-    orvaldi::ClockRandom random(42);
-    std::size_t sink = 0;
-    for (int n = 0; n < names; ++n) {
-        const char *end = maker.write(buffer, random);
-        sink += std::size_t(end - buffer) + std::size_t(buffer[0]);
-    }
-    return sink;
-}
-
-template <class Loop>
-double bestNs(Loop loop, int names, std::size_t &sink)
-{
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        const double t0 = processorNs();
-        sink += loop(names);
-        best = std::min(best, (processorNs() - t0) / names);
-    }
-    return best;
 }
 
 // Own styles of the shapes game masters write: start, middle and end lists,
