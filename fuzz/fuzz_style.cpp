@@ -11,6 +11,7 @@
 #include "style.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -94,11 +95,15 @@ void exercise(const std::shared_ptr<const orvaldi::Style> &style, std::size_t va
         fail("bounds: lengths disagree");
     if (!bounds.derivationsOverflow && bounds.derivations == 0)
         fail("bounds: no way to draw a name");
-    // The likeliest way is at least as likely as the average one. Past a
-    // Mass the chance may round to 0 in a double, and rightly so.
+    // The likeliest way is at least as likely as the average one. Its chance
+    // is kept as a power of ten, which stays finite where the double of the
+    // chance itself rounds to 0.
+    if (!(bounds.topDerivationLog10 <= 1e-9 && std::isfinite(bounds.topDerivationLog10)))
+        fail("bounds: chance of the likeliest way outside (0, 1]");
     if (!(bounds.topDerivation >= 0 && bounds.topDerivation <= 1))
         fail("bounds: chance of the likeliest way outside [0, 1]");
-    if (!bounds.derivationsOverflow && bounds.topDerivation * static_cast<double>(bounds.derivations) < 1 - 1e-9)
+    if (!bounds.derivationsOverflow
+        && bounds.topDerivationLog10 + std::log10(static_cast<double>(bounds.derivations)) < -1e-9)
         fail("bounds: the likeliest way less likely than the average one");
     if (!bounds.enumerable || bounds.derivationsOverflow || bounds.derivations > kWalkLimit)
         return;

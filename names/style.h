@@ -298,6 +298,7 @@ struct StyleBounds {
     Mass derivations = 0;       // ways to draw a name, before filters
     bool derivationsOverflow = false; // more than a Mass holds
     double topDerivation = 0;   // chance of the likeliest way: the likeliest text has at least this
+    double topDerivationLog10 = 0; // the same as a power of ten, where the chance is below any double
     std::size_t minLength = 0, maxLength = 0;
     // Exact figures and lists without repeats are within the budget.
     bool enumerable = false;

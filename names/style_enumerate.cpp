@@ -8,6 +8,8 @@
 #include "style.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -31,15 +33,16 @@ Mass gcd(Mass a, Mass b)
 struct Walker {
     const Style &s;
     // Per list: derivations (saturating), mass (nullopt once it overflows),
-    // likeliest derivation.
+    // likeliest derivation as a power of ten: a long chain of rare draws is
+    // rarer than the smallest double.
     std::vector<std::optional<Mass>> derivations, mass;
     std::vector<bool> derivationsOverflow;
-    std::vector<double> top;
+    std::vector<double> topLog10;
     std::vector<bool> done;
 
     explicit Walker(const Style &style)
         : s(style), derivations(style.lists().size()), mass(style.lists().size()),
-          derivationsOverflow(style.lists().size(), false), top(style.lists().size(), 0),
+          derivationsOverflow(style.lists().size(), false), topLog10(style.lists().size(), 0),
           done(style.lists().size(), false)
     {
     }
@@ -87,18 +90,18 @@ struct Walker {
         Mass count = 0;
         bool overflow = false;
         std::optional<Mass> lcm = Mass(1);
-        double best = 0;
+        double best = -std::numeric_limits<double>::infinity();
         for (std::uint32_t e = list.firstEntry; e < list.firstEntry + list.entryCount; ++e) {
             const Style::Entry &entry = s.entries()[e];
             Mass ways = 1;
             std::optional<Mass> product = Mass(1);
-            double chance = static_cast<double>(s.weight(e)) / list.total;
+            double chance = std::log10(static_cast<double>(s.weight(e))) - std::log10(static_cast<double>(list.total));
             forRefs(entry, [&](std::uint32_t sub) {
                 if (derivationsOverflow[sub] || !mul(ways, *derivations[sub], ways))
                     overflow = true;
                 if (!product || !mass[sub] || !mul(*product, *mass[sub], *product))
                     product.reset();
-                chance *= top[sub];
+                chance += topLog10[sub];
             });
             if (!overflow && __builtin_add_overflow(count, ways, &count))
                 overflow = true;
@@ -116,7 +119,7 @@ struct Walker {
         Mass total = static_cast<Mass>(list.total);
         if (lcm && mul(total, *lcm, total))
             mass[l] = total;
-        top[l] = best;
+        topLog10[l] = best;
     }
 };
 
@@ -185,7 +188,8 @@ StyleBounds BoundStyle(const NameMaker &maker)
     StyleBounds b;
     b.derivations = *w.derivations[maker.start()];
     b.derivationsOverflow = w.derivationsOverflow[maker.start()];
-    b.topDerivation = w.top[maker.start()];
+    b.topDerivationLog10 = w.topLog10[maker.start()];
+    b.topDerivation = std::pow(10.0, b.topDerivationLog10);
     b.minLength = s.minLength(maker.start());
     b.maxLength = s.maxLength(maker.start());
     b.enumerable = !b.derivationsOverflow && b.derivations <= limits::kDerivations && w.mass[maker.start()].has_value();

@@ -8,6 +8,7 @@
 #include "style_outcomes.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -36,6 +37,27 @@ std::string percent(double p, bool below1 = false)
     // Short of certain is not certain.
     if ((p < 1 || below1) && s == "100.0000")
         return "> 99,9999 %";
+    for (char &c : s)
+        if (c == '.')
+            c = ',';
+    return s + " %";
+}
+
+// A chance given as a power of ten, in the form percent() gives small ones,
+// also where it is below the smallest double.
+std::string percentOfLog10(double log10p)
+{
+    if (log10p > -300)
+        return percent(std::pow(10.0, log10p));
+    double exponent = std::floor(log10p + 2);
+    double mantissa = std::pow(10.0, log10p + 2 - exponent);
+    if (mantissa >= 9.995) {
+        mantissa /= 10;
+        exponent += 1;
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3ge%+03d", mantissa, static_cast<int>(exponent));
+    std::string s = buf;
     for (char &c : s)
         if (c == '.')
             c = ',';
@@ -114,7 +136,7 @@ void writeFigures(const Options &o, const NameTables &tables, Output &out)
             if (filters.empty()) {
                 text += "derivazioni (modi di comporre un nome): " + derivationsText(bounds) + eol
                         + "testi diversi: al massimo " + derivationsText(bounds) + eol
-                        + "nome più probabile: almeno " + percent(bounds.topDerivation)
+                        + "nome più probabile: almeno " + percentOfLog10(bounds.topDerivationLog10)
                         + " (la derivazione più probabile)" + eol;
             } else {
                 text += "derivazioni prima dei filtri (" + filters + "): " + derivationsText(bounds) + eol

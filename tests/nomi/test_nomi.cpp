@@ -987,6 +987,15 @@ TEST_CASE("a style too large to count: exact figures refused with what is exact 
     CHECK_EQ(filtered.code, 0);
     CHECK_NE(filtered.out.find("prima dei filtri (senza \"b\"): 3200000"), std::string::npos);
 
+    // 141 draws from 200 texts: the likeliest way has a chance of 200^-141,
+    // 3,59e-323 %, below the smallest double.
+    std::string rare = "output\n  ";
+    for (int i = 0; i < 141; ++i)
+        rare += "{1-200}";
+    const Result rareFigures = run({"-t", "-s", dir.file("rara.txt", rare + "\n")});
+    CHECK_EQ(rareFigures.code, 0);
+    CHECK_NE(rareFigures.out.find("nome più probabile: almeno 3,59e-323 % (la derivazione più probabile)\n"), std::string::npos);
+
     const Result list = run({"-s", big, "-n", "50", "-e", "1", "--escludi", "b"});
     CHECK_EQ(list.code, 0);
     const auto names = lines(list.out);
