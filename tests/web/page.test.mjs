@@ -71,6 +71,7 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
 };
 let transferred = 0;
+let wasmUntyped = false; // as a host that does not know WebAssembly serves it
 const compressed = new Map(); // a static host compresses a file once, not per request
 // Yardsticks for the time to the first name: a page of one static line of
 // text, and the window's own page with a name written by a one-line script
@@ -101,7 +102,8 @@ server = createServer((req, res) => {
     res.writeHead(304, { ETag: tag }).end();
     return;
   }
-  const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', ETag: tag, 'Cache-Control': 'no-cache' };
+  const type = wasmUntyped && extname(file) === '.wasm' ? 'application/octet-stream' : TYPES[extname(file)];
+  const headers = { 'Content-Type': type || 'application/octet-stream', ETag: tag, 'Cache-Control': 'no-cache' };
   if (/gzip/.test(req.headers['accept-encoding'] || '') && !['.png', '.wav'].includes(extname(file))) {
     if (!compressed.has(tag)) compressed.set(tag, gzipSync(body, { level: 9 }));
     body = compressed.get(tag);
@@ -602,6 +604,19 @@ try {
     console.log(`figure: first visit at ${scale}x: ${shown} bytes (text and WebAssembly gzipped) until the page is shown; ` +
       `${transferred} bytes once stored for offline use`);
     await context.close();
+  }
+
+  // A host that sends the engine as plain bytes: the page still starts.
+  {
+    wasmUntyped = true;
+    const context = await browser.createBrowserContext();
+    const p = await context.newPage();
+    p.on('pageerror', (e) => fail(`untyped engine: page error: ${e.message}`));
+    await p.goto(`${origin}/`);
+    await p.waitForSelector('html[data-pronto="1"]', { timeout: 30000 });
+    expectEqual('untyped engine: a first name', String(await p.$eval('#nome', (e) => e.value !== '')), 'true');
+    await context.close();
+    wasmUntyped = false;
   }
 
   // Time from navigation to the first name on screen, on first visits (a
