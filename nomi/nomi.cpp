@@ -157,7 +157,7 @@ int Run(const std::vector<std::string> &args, Output &out, const Say &say)
         } else if (o.version) {
             out.write(std::string(kProgram) + " " + ORVALDI_VERSION + " (tabelle dei nomi " + hex8(version) + ")\n");
         } else if (o.verifying) {
-            code = verifyFiles(o.verify, o.layout, out);
+            code = verifyFiles(o.verify, o.layout, out) ? kSuccess : kStyleFileError;
         } else if (o.statistics) {
             writeFigures(o, tables, out);
         } else {

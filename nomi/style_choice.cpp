@@ -3,7 +3,6 @@
 
 #include "style_choice.h"
 
-#include "nomi.h"
 #include "style_folder.h"
 
 #include <cinttypes>
@@ -105,7 +104,7 @@ std::string nothingPasses(const std::string &shown, const NameMaker &maker)
            + "): non c'è lista da fare";
 }
 
-int verifyFiles(const std::vector<std::string> &files, const Layout &layout, Output &out)
+bool verifyFiles(const std::vector<std::string> &files, const Layout &layout, Output &out)
 {
     const std::string eol = layout.crlf ? "\r\n" : "\n";
     bool clean = true;
@@ -131,7 +130,7 @@ int verifyFiles(const std::vector<std::string> &files, const Layout &layout, Out
         }
         out.write(layout.encoding == Encoding::Utf8 ? text : Utf8ToCp1252(text));
     }
-    return clean ? kSuccess : kStyleFileError;
+    return clean;
 }
 
 } // namespace orvaldi::nomi

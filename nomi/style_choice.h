@@ -39,8 +39,8 @@ std::size_t variantOf(const Chosen &chosen, const std::optional<std::string> &la
 NameMaker makerOf(const Chosen &chosen, std::size_t variant, const StyleFilters &extra);
 std::string derivationsText(const StyleBounds &bounds);
 std::string nothingPasses(const std::string &shown, const NameMaker &maker);
-// Every problem of every file, then a line for each clean one. Exit 0 only
-// when all are clean.
-int verifyFiles(const std::vector<std::string> &files, const Layout &layout, Output &out);
+// Every problem of every file, then a line for each clean one. True when all
+// are clean.
+bool verifyFiles(const std::vector<std::string> &files, const Layout &layout, Output &out);
 
 } // namespace orvaldi::nomi
