@@ -22,6 +22,10 @@ cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVALDI_NAMES_
 cmake --build "$build" -j 2
 [[ $(head -c 2 "$build/nomi/orvaldi-nomi.exe") == MZ ]] || { echo "FAIL: not a Windows program" >&2; exit 1; }
 
+# One Wine server for the whole run, up until the trap ends it: a server
+# that stops on its own between two tests can drop the next one as it
+# connects.
+wineserver -p
 # The first start fills the prefix and says so on standard error; do it
 # before the tests, which read standard error.
 wine=$(sed -n 's/^ORVALDI_WINE:[A-Z]*=//p' "$build/CMakeCache.txt")
