@@ -55,13 +55,9 @@ std::string percentOfLog10(double log10p)
         mantissa /= 10;
         exponent += 1;
     }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3ge%+03d", mantissa, static_cast<int>(exponent));
-    std::string s = buf;
-    for (char &c : s)
-        if (c == '.')
-            c = ',';
-    return s + " %";
+    char power[16];
+    std::snprintf(power, sizeof power, "e%+03d", static_cast<int>(exponent));
+    return decimal(mantissa, 3) + power + " %";
 }
 
 std::string figuresRow(const std::string &word, const std::string &number, const StyleOutcomes &outcomes,
