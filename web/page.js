@@ -242,9 +242,7 @@ function fullCredits() {
 }
 
 function arrow(button, name) {
-  const img = button.querySelector('img');
-  img.src = `img/${name}.png`;
-  img.srcset = `img/${name}.png 1x, img/${name}@2x.png 2x`;
+  button.querySelector('img').dataset.pezzo = name;
 }
 
 const PANEL_WORDS = {
