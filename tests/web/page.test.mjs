@@ -632,6 +632,10 @@ try {
         const context = await browser.createBrowserContext();
         const p = await context.newPage();
         await p.setViewport({ width: 662, height: 442, deviceScaleFactor: 1 });
+        // A new window's browser loads its own address-bar pages for about a
+        // second, on the same processors; the visit starts once that is done,
+        // as a user's does in a browser already open.
+        await new Promise((ok) => setTimeout(ok, 1500));
         await p.evaluateOnNewDocument(() => {
           const look = () => {
             const e = document.getElementById('nome') || document.getElementById('riga');
