@@ -9,7 +9,7 @@
 
 #include "maker_timing.h"
 #include "random_source.h"
-#include "style.h"
+#include "name_maker.h"
 #include "xoshiro256.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "random_source.h"
-#include "style.h"
+#include "name_maker.h"
 
 #include <algorithm>
 #include <cstddef>

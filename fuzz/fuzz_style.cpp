@@ -8,7 +8,7 @@
 // as a bad read or write does.
 
 #include "random_source.h"
-#include "style.h"
+#include "name_maker.h"
 
 #include <algorithm>
 #include <cmath>

@@ -97,15 +97,17 @@ void writeFigures(const Options &o, const NameTables &tables, Output &out)
     const std::string eol = o.layout.crlf ? "\r\n" : "\n";
     const std::uint64_t n = o.count.value_or(kDefaultCount);
     const Chosen chosen = o.style ? resolve(*o.style) : Chosen{};
+    if (!chosen.file && o.variant)
+        variantOf(chosen, o.variant); // refuses it
     std::string text;
     if (!chosen.file) {
         text = "Cifre esatte dalle tabelle " + hex8(TablesVersion(tables)) + ", " + countText(n)
                + (o.filters.empty() ? "" : ", contando solo i nomi che passano i filtri (" + describeFilters(o.filters) + ")")
                + eol + figuresHeader() + eol;
-        for (std::uint16_t style : kAllStyles) {
+        for (std::uint16_t style : kBuiltinStyles) {
             if (chosen.builtin != 0 && style != chosen.builtin)
                 continue;
-            const NameMaker maker = makerOf(Chosen{style, nullptr, wordOf(style), wordOf(style)}, NameMaker::kOutput, o.filters);
+            const NameMaker maker = makerOf(builtinChoice(style), NameMaker::kOutput, o.filters);
             text += figuresRow(wordOf(style), std::to_string(style), EnumerateOutcomes(maker), n) + eol;
         }
     } else {

@@ -13,6 +13,7 @@
 #include "name_generator.h"
 #include "style_choice.h"
 #include "style_outcomes.h"
+#include "verify.h"
 
 #include <cerrno>
 #include <optional>
@@ -119,9 +120,10 @@ ListRecipe recipeOfCode(const Options &o, std::uint32_t version, Chosen &chosen)
     if (decoded->count > kMaxCount)
         throw UsageError{"codice non valido: \"" + *o.code + "\" (numero fuori misura)"};
     if (decoded->style == kOwnStyle) {
-        if (!o.style || o.style->kind == StyleArg::Builtin)
+        if (o.style)
+            chosen = resolve(*o.style);
+        if (!chosen.file)
             throw UsageError{"il codice è di uno stile da file: indica con -s il file con cui è stato fatto"};
-        chosen = resolve(*o.style);
         const std::uint32_t fingerprint = chosen.file->fingerprint();
         if (decoded->styleFingerprint != fingerprint)
             throw UsageError{"il codice è stato fatto con un'altra versione del file di stile " + chosen.shown
@@ -139,7 +141,7 @@ ListRecipe recipeOfCode(const Options &o, std::uint32_t version, Chosen &chosen)
                          + hex8(version) + "): la sua lista non si può ricreare"};
     if (decoded->variant != 0)
         throw UsageError{"codice non valido: \"" + *o.code + "\" (variante di uno stile che non ne ha)"};
-    chosen = {decoded->style, nullptr, wordOf(decoded->style), wordOf(decoded->style)};
+    chosen = builtinChoice(decoded->style);
     return *decoded;
 }
 
@@ -166,8 +168,8 @@ int Run(const std::vector<std::string> &args, Output &out, const Say &say)
             if (o.code) {
                 recipe = recipeOfCode(o, version, chosen);
             } else {
-                chosen = resolve(o.style.value_or(StyleArg{StyleArg::Builtin, kGenericStyle, "generici"}));
-                const std::size_t variant = chosen.file ? variantOf(chosen, o.variant) : NameMaker::kOutput;
+                chosen = o.style ? resolve(*o.style) : builtinChoice(kGenericStyle);
+                const std::size_t variant = variantOf(chosen, o.variant);
                 recipe.style = chosen.file ? kOwnStyle : chosen.builtin;
                 recipe.count = o.count.value_or(kDefaultCount);
                 recipe.seed = o.seed ? *o.seed : ClockRandom::clockSeed();

@@ -3,106 +3,13 @@
 
 #include "options.h"
 
-#include "name_generator.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
 namespace orvaldi::nomi {
-namespace {
 
-struct StyleWord {
-    const char *word;
-    std::uint16_t style;
-};
-// The style menu's words, in its order; the first word of a style is the one
-// the program writes back.
-constexpr StyleWord kStyleWords[] = {
-    {"generici", 1}, {"accentati", 2}, {"nani", 3}, {"nani-maschi", 3}, {"nane", 4},
-    {"nani-femmine", 4}, {"elfi", 5}, {"gnomi", 6}, {"halfling", 7}, {"orchi", 8},
-    {"umani", 9}, {"locande", kInnStyle},
-};
-
-} // namespace
-
-const std::uint16_t kAllStyles[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, kInnStyle};
-
-const char *wordOf(std::uint16_t style)
-{
-    for (const auto &w : kStyleWords)
-        if (w.style == style)
-            return w.word;
-    return "?";
-}
-
-std::string builtinWords()
-{
-    return "generici, accentati, nani, nane, elfi, gnomi, halfling, orchi, umani, locande, o 1-9 e 99";
-}
-
-// The help and the manual pages state these limits in words.
-static_assert(limits::kDerivations == 1000000 && limits::kFilterTries == 1000000);
-
-const char kHelp[] =
-    R"(Uso: orvaldi-nomi [OPZIONI]
-       orvaldi-nomi --verifica FILE...
-Inventa nomi per i giochi di ruolo con gli stili di Orvaldi, gli stessi della
-finestra con le stesse probabilità, o con uno stile scritto in un file.
-
-Lista:
-  -s, --stile STILE          stile dei nomi: una parola o un numero degli stili
-                             di Orvaldi, il percorso di un file di stile, o il
-                             nome di un file della cartella degli stili senza
-                             .txt (predefinito: generici)
-      --variante ETICHETTA   la variante di uno stile da file (per esempio
-                             femminile); senza, si parte dalla lista output
-      --lunghezza MIN-MAX    solo nomi da MIN a MAX caratteri; anche MIN- o
-                             -MAX
-      --escludi TESTO        nessun nome che contenga TESTO, senza badare a
-                             maiuscole e accenti; si ripete, o più testi
-                             separati da virgole
-  -n, --numero N             quanti nomi, da 0 a 9223372036854775807
-                             (predefinito: 20)
-  -u, --senza-ripetizioni    nomi tutti diversi: ogni lista ha la probabilità
-                             che ha nella finestra, sapendo che non ripete nomi
-  -e, --seme SEME            da 0 a 18446744073709551615: lo stesso seme dà la
-                             stessa lista su ogni macchina (predefinito: l'ora)
-  -c, --codice               scrive su standard error il codice della lista
-  -r, --ricrea CODICE        ridà la lista del codice (stile, variante, filtri,
-                             numero, seme e senza ripetizioni vengono dal
-                             codice; per uno stile da file serve anche -s FILE,
-                             lo stesso file di allora)
-  -t, --statistiche          cifre esatte per ogni stile di Orvaldi (o per
-                             quello di --stile, con i suoi filtri), per una
-                             lista di N nomi
-      --verifica FILE...     controlla i file di stile e scrive ogni errore,
-                             uno a riga: file:riga:colonna: errore: messaggio
-
-Uscita:
-  -f, --formato FORMATO      testo (un nome a riga, predefinito), lista (quattro
-                             spazi e il nome, come nella finestra), csv, json
-  -k, --codifica CODIFICA    utf-8 (predefinita) o windows-1252
-  -a, --a-capo TIPO          lf (predefinito) o crlf
-  -h, --aiuto, --help        questo aiuto
-  -V, --versione, --version  versione del programma e delle tabelle
-
-Stili: generici (1), accentati (2), nani o nani-maschi (3), nane o
-nani-femmine (4), elfi (5), gnomi (6), halfling (7), orchi (8), umani (9),
-locande (99). Le parole degli stili di Orvaldi valgono più dei file della
-cartella degli stili con lo stesso nome. Come si scrive un file di stile:
-man 5 orvaldi-stile.
-
-Statistiche: "testi diversi" conta i nomi diversi che lo stile può dare;
-"più probabile" è la probabilità del nome più probabile in una estrazione;
-"ripetizioni attese" è N meno il numero atteso di nomi diversi in una lista di
-N nomi; "almeno una ripetizione" è la probabilità che un nome compaia più volte.
-Con i filtri contano solo i nomi che li passano. Uno stile con più di
-1000000 modi di comporre un nome non ha cifre esatte: se ne danno i limiti.
-
-Codici di uscita: 0 riuscito, 1 errore di scrittura, 2 uso sbagliato, 3 file
-di stile con errori.
-)";
 
 
 
@@ -122,35 +29,6 @@ std::optional<std::uint64_t> parseUnsigned(const std::string &s, std::uint64_t m
         v = v * 10 + digit;
     }
     return v;
-}
-
-bool endsWithTxt(const std::string &s)
-{
-    if (s.size() < 4)
-        return false;
-    std::string end = s.substr(s.size() - 4);
-    for (char &c : end)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return end == ".txt";
-}
-
-StyleArg parseStyle(const std::string &s)
-{
-    for (const auto &w : kStyleWords)
-        if (s == w.word)
-            return {StyleArg::Builtin, w.style, s};
-    if (!s.empty() && s.find_first_not_of("0123456789") == std::string::npos) {
-        if (const auto n = parseUnsigned(s, 99); n && IsKnownStyle(static_cast<std::uint16_t>(*n)))
-            return {StyleArg::Builtin, static_cast<std::uint16_t>(*n), s};
-        throw UsageError{"stile sconosciuto: \"" + s + "\" (stili: " + builtinWords() + ")"};
-    }
-    if (s.empty())
-        throw UsageError{"stile vuoto (stili: " + builtinWords() + ", o un file di stile)"};
-    std::error_code error;
-    if (s.find_first_of("/\\") != std::string::npos || endsWithTxt(s)
-        || std::filesystem::is_regular_file(s, error))
-        return {StyleArg::Path, 0, s};
-    return {StyleArg::Word, 0, s};
 }
 
 template <class T>
@@ -222,25 +100,6 @@ void parseExcluded(const std::string &value, StyleFilters &filters)
         throw UsageError{"--escludi vuole un testo"};
 }
 
-std::string describeFilters(const StyleFilters &filters)
-{
-    std::string text;
-    const bool low = filters.minLength > 0;
-    const bool high = filters.maxLength != std::numeric_limits<std::size_t>::max();
-    if (low && high)
-        text = "lunghezza " + std::to_string(filters.minLength) + "-" + std::to_string(filters.maxLength);
-    else if (low)
-        text = "lunghezza almeno " + std::to_string(filters.minLength);
-    else if (high)
-        text = "lunghezza al massimo " + std::to_string(filters.maxLength);
-    if (!filters.excluded.empty()) {
-        text += text.empty() ? "senza " : ", senza ";
-        for (std::size_t i = 0; i < filters.excluded.size(); ++i)
-            text += (i ? ", \"" : "\"") + Cp1252ToUtf8(filters.excluded[i]) + "\"";
-    }
-    return text;
-}
-
 Options parse(const std::vector<std::string> &args)
 {
     // Options with no short form have a key that no letter takes.
@@ -266,7 +125,7 @@ Options parse(const std::vector<std::string> &args)
     std::vector<std::string> loose; // arguments that are not options
     auto apply = [&](const Rule &rule, const std::string &shown, const std::string &value) {
         switch (rule.key) {
-        case 's': o.style = parseStyle(value); break;
+        case 's': o.style = value; break;
         case 'n':
             o.count = parseUnsigned(value, kMaxCount);
             if (!o.count)
@@ -378,7 +237,7 @@ Options parse(const std::vector<std::string> &args)
         throw UsageError{"--ricrea prende numero, seme, ripetizioni, variante e filtri dal codice: non si combina con -n, -e, -u, --variante, --lunghezza o --escludi"};
     if (o.statistics && (o.seed || o.code || o.distinct || o.printCode || o.formatGiven))
         throw UsageError{"--statistiche si combina solo con --stile, --variante, --lunghezza, --escludi, --numero, --codifica e --a-capo"};
-    if (o.variant && (!o.style || o.style->kind == StyleArg::Builtin))
+    if (o.variant && !o.style)
         throw UsageError{"--variante vale solo per gli stili da file (-s FILE)"};
     if (o.layout.format == Format::Json && o.layout.encoding == Encoding::Windows1252)
         throw UsageError{"il formato json è sempre in utf-8: non si combina con --codifica windows-1252"};

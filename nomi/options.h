@@ -24,16 +24,10 @@ struct UsageError {
     std::string message;
 };
 
-// What -s named: a built-in style, a style file's path, or a word that may
-// be the stem of a file in the style folders (looked up when the run starts).
-struct StyleArg {
-    enum Kind { Builtin, Path, Word } kind = Builtin;
-    std::uint16_t builtin = 0;
-    std::string text; // as given
-};
-
 struct Options {
-    std::optional<StyleArg> style;
+    // What -s named, as given: a built-in style's word or number, a style
+    // file's path, or the stem of a file in the style folders.
+    std::optional<std::string> style;
     std::optional<std::string> variant; // a style file's variant, by its label
     // Filters of the command line, on top of the style's own.
     StyleFilters filters;
@@ -54,18 +48,11 @@ struct Options {
 };
 
 extern const char kHelp[];
-// The styles in the style menu's order, and the word that names each.
-extern const std::uint16_t kAllStyles[10];
-const char *wordOf(std::uint16_t style);
-// The built-in styles' words, in the menu's order, for messages.
-std::string builtinWords();
 
 // "3-12", "3-" or "-12", in characters.
 void parseLength(const std::string &value, StyleFilters &filters);
 // One or more texts, comma-separated, each to be left out of every name.
 void parseExcluded(const std::string &value, StyleFilters &filters);
-// The filters in words, as orvaldi-nomi shows them (UTF-8).
-std::string describeFilters(const StyleFilters &filters);
 
 // Throws UsageError for anything it cannot take.
 Options parse(const std::vector<std::string> &args);

@@ -3,8 +3,11 @@
 
 #include "style_choice.h"
 
+#include "builtin_styles.h"
+#include "cp1252.h"
 #include "style_folder.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +15,33 @@
 
 namespace orvaldi::nomi {
 namespace {
+
+struct StyleWord {
+    const char *word;
+    std::uint16_t style;
+};
+// The style menu's words, in its order; the first word of a style is the one
+// the program writes back.
+constexpr StyleWord kStyleWords[] = {
+    {"generici", 1}, {"accentati", 2}, {"nani", 3}, {"nani-maschi", 3}, {"nane", 4},
+    {"nani-femmine", 4}, {"elfi", 5}, {"gnomi", 6}, {"halfling", 7}, {"orchi", 8},
+    {"umani", 9}, {"locande", kInnStyle},
+};
+
+std::string builtinWords()
+{
+    return "generici, accentati, nani, nane, elfi, gnomi, halfling, orchi, umani, locande, o 1-9 e 99";
+}
+
+bool endsWithTxt(const std::string &s)
+{
+    if (s.size() < 4)
+        return false;
+    std::string end = s.substr(s.size() - 4);
+    for (char &c : end)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".txt";
+}
 
 Chosen loadFile(const std::string &path, const std::string &shown)
 {
@@ -21,55 +51,61 @@ Chosen loadFile(const std::string &path, const std::string &shown)
     return {0, std::move(load.style), "\"" + shown + "\"", shown};
 }
 
-std::string counted(std::size_t n, const char *one, const char *many)
+Chosen byStem(const std::string &stem)
 {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-std::size_t namedLists(const Style &style)
-{
-    std::size_t named = 0;
-    for (const Style::List &list : style.lists())
-        named += !list.name.empty();
-    return named;
+    std::string stems;
+    for (const StyleFileEntry &entry : FindStyleFiles()) {
+        if (entry.stem == stem)
+            return loadFile(entry.path, stem);
+        stems += (stems.empty() ? "" : ", ") + entry.stem;
+    }
+    throw UsageError{"stile sconosciuto: \"" + stem + "\" (stili: " + builtinWords()
+                     + (stems.empty() ? std::string() : "; nella cartella degli stili: " + stems)
+                     + "; o il percorso di un file di stile)"};
 }
 
 } // namespace
 
-std::string hex8(std::uint32_t v)
+const char *wordOf(std::uint16_t style)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%08" PRIx32, v);
-    return buf;
+    for (const auto &w : kStyleWords)
+        if (w.style == style)
+            return w.word;
+    return "?";
 }
 
-Chosen resolve(const StyleArg &arg)
+Chosen builtinChoice(std::uint16_t style) { return {style, nullptr, wordOf(style), wordOf(style)}; }
+
+Chosen resolve(const std::string &given)
 {
-    switch (arg.kind) {
-    case StyleArg::Builtin: return {arg.builtin, nullptr, wordOf(arg.builtin), arg.text};
-    case StyleArg::Path: {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(arg.text, error))
-            throw UsageError{"file di stile non trovato: \"" + arg.text + "\""};
-        return loadFile(arg.text, arg.text);
+    for (const auto &w : kStyleWords)
+        if (given == w.word)
+            return {w.style, nullptr, wordOf(w.style), given};
+    if (given.empty())
+        throw UsageError{"stile vuoto (stili: " + builtinWords() + ", o un file di stile)"};
+    if (given.find_first_not_of("0123456789") == std::string::npos) {
+        unsigned number = 0;
+        for (char c : given)
+            number = std::min(1000u, number * 10 + static_cast<unsigned>(c - '0'));
+        if (IsKnownStyle(static_cast<std::uint16_t>(number)))
+            return {static_cast<std::uint16_t>(number), nullptr, wordOf(static_cast<std::uint16_t>(number)), given};
+        throw UsageError{"stile sconosciuto: \"" + given + "\" (stili: " + builtinWords() + ")"};
     }
-    case StyleArg::Word: break;
-    }
-    std::string stems;
-    for (const StyleFileEntry &entry : FindStyleFiles()) {
-        if (entry.stem == arg.text)
-            return loadFile(entry.path, arg.text);
-        stems += (stems.empty() ? "" : ", ") + entry.stem;
-    }
-    throw UsageError{"stile sconosciuto: \"" + arg.text + "\" (stili: " + builtinWords()
-                     + (stems.empty() ? std::string() : "; nella cartella degli stili: " + stems)
-                     + "; o il percorso di un file di stile)"};
+    std::error_code error;
+    const bool isFile = std::filesystem::is_regular_file(given, error);
+    if (given.find_first_of("/\\") == std::string::npos && !endsWithTxt(given) && !isFile)
+        return byStem(given);
+    if (!isFile)
+        throw UsageError{"file di stile non trovato: \"" + given + "\""};
+    return loadFile(given, given);
 }
 
 std::size_t variantOf(const Chosen &chosen, const std::optional<std::string> &label)
 {
     if (!label)
         return NameMaker::kOutput;
+    if (!chosen.file)
+        throw UsageError{"--variante vale solo per gli stili da file (-s FILE)"};
     const auto &variants = chosen.file->variants();
     if (variants.empty())
         throw UsageError{"lo stile " + chosen.shown + " non ha varianti: --variante non serve"};
@@ -91,6 +127,13 @@ NameMaker makerOf(const Chosen &chosen, std::size_t variant, const StyleFilters 
     return NameMaker(Style::Builtin(chosen.builtin), NameMaker::kOutput, extra);
 }
 
+std::string hex8(std::uint32_t v)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%08" PRIx32, v);
+    return buf;
+}
+
 std::string derivationsText(const StyleBounds &bounds)
 {
     if (bounds.derivationsOverflow)
@@ -98,39 +141,29 @@ std::string derivationsText(const StyleBounds &bounds)
     return MassText(bounds.derivations);
 }
 
+std::string describeFilters(const StyleFilters &filters)
+{
+    std::string text;
+    const bool low = filters.minLength > 0;
+    const bool high = filters.maxLength != std::numeric_limits<std::size_t>::max();
+    if (low && high)
+        text = "lunghezza " + std::to_string(filters.minLength) + "-" + std::to_string(filters.maxLength);
+    else if (low)
+        text = "lunghezza almeno " + std::to_string(filters.minLength);
+    else if (high)
+        text = "lunghezza al massimo " + std::to_string(filters.maxLength);
+    if (!filters.excluded.empty()) {
+        text += text.empty() ? "senza " : ", senza ";
+        for (std::size_t i = 0; i < filters.excluded.size(); ++i)
+            text += (i ? ", \"" : "\"") + Cp1252ToUtf8(filters.excluded[i]) + "\"";
+    }
+    return text;
+}
+
 std::string nothingPasses(const std::string &shown, const NameMaker &maker)
 {
     return "nessun nome dello stile " + shown + " passa i filtri (" + describeFilters(maker.filters())
            + "): non c'è lista da fare";
-}
-
-bool verifyFiles(const std::vector<std::string> &files, const Layout &layout, Output &out)
-{
-    const std::string eol = layout.crlf ? "\r\n" : "\n";
-    bool clean = true;
-    for (const std::string &file : files) {
-        const StyleLoad load = LoadStyleFile(file);
-        std::string text;
-        if (!load.problems.empty() || !load.style) {
-            clean = false;
-            for (const StyleProblem &problem : load.problems)
-                text += FormatProblem(problem) + eol;
-        } else {
-            const Style &style = *load.style;
-            text = file + ": nessun problema (" + counted(namedLists(style), "lista", "liste");
-            if (!style.variants().empty())
-                text += ", " + counted(style.variants().size(), "variante", "varianti");
-            const NameMaker maker(load.style);
-            const StyleBounds bounds = BoundStyle(maker);
-            if (bounds.enumerable)
-                text += ", " + counted(EnumerateOutcomes(maker).size(), "testo diverso", "testi diversi");
-            else
-                text += ", " + derivationsText(bounds) + " derivazioni, troppe per contare i testi diversi";
-            text += ")" + eol;
-        }
-        out.write(layout.encoding == Encoding::Utf8 ? text : Utf8ToCp1252(text));
-    }
-    return clean;
 }
 
 } // namespace orvaldi::nomi

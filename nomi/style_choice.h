@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 
-// The style a run draws from, found from what -s names, and the checks of
-// style files that --verifica asks for.
+// The style a run draws from, found from what -s names: the built-in styles'
+// words, style files by path or by stem, their variants, and the words that
+// messages about a style use.
 #pragma once
 
-#include "list_writer.h"
+#include "name_maker.h"
 #include "options.h"
-#include "output.h"
-#include "style.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,16 +30,21 @@ struct Chosen {
     std::string given; // the word or path as typed
 };
 
-std::string hex8(std::uint32_t v);
-// A built-in word, a path or a stem in the style folders; throws UsageError
-// or StyleFileError.
-Chosen resolve(const StyleArg &arg);
+// The word that names a built-in style, as the program writes it back.
+const char *wordOf(std::uint16_t style);
+Chosen builtinChoice(std::uint16_t style);
+// A built-in word or number, a path or a stem in the style folders; throws
+// UsageError or StyleFileError.
+Chosen resolve(const std::string &given);
+// A variant by its label, or NameMaker::kOutput without one.
 std::size_t variantOf(const Chosen &chosen, const std::optional<std::string> &label);
 NameMaker makerOf(const Chosen &chosen, std::size_t variant, const StyleFilters &extra);
+
+// Texts of messages and figures.
+std::string hex8(std::uint32_t v);
 std::string derivationsText(const StyleBounds &bounds);
+// The filters in words (UTF-8).
+std::string describeFilters(const StyleFilters &filters);
 std::string nothingPasses(const std::string &shown, const NameMaker &maker);
-// Every problem of every file, then a line for each clean one. True when all
-// are clean.
-bool verifyFiles(const std::vector<std::string> &files, const Layout &layout, Output &out);
 
 } // namespace orvaldi::nomi

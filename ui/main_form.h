@@ -147,7 +147,7 @@ public:
     // Names (main_form.cpp).
     void SpeedButton4Click();
 
-    // Style menu and list length (main_form.cpp).
+    // Style menu and list length (main_form_styles.cpp).
     void SpeedButton5Click();
     void aClick();
     void bClick();
@@ -217,6 +217,8 @@ protected:
 
 private:
     void chooseStyle(const QAction *item, std::uint16_t style);
+    // The caption of volte1 as a number; 0 for anything else.
+    long long listLength() const;
     void pressCaptionButton(TImage *button, const TImage *pressed);
     void releaseCaptionButton(TImage *button);
     // Where a point of the form is on screen, for placing the menus.

@@ -5,7 +5,7 @@
 
 #include "accessibility.h"
 #include "error_box.h"
-#include "style.h"
+#include "name_maker.h"
 #include "style_folder.h"
 
 #include <QAction>

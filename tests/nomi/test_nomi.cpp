@@ -11,7 +11,7 @@
 #include "list_writer.h"
 #include "name_generator.h"
 #include "nomi.h"
-#include "style.h"
+#include "name_maker.h"
 #include "style_outcomes.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "distinct_draw.h"
 #include "list_code.h"
 #include "name_generator.h"
-#include "style.h"
+#include "name_maker.h"
 #include "style_outcomes.h"
 
 #include <cmath>

@@ -5,6 +5,8 @@
 // game master fixes a file in one go; a file with any problem gives no style.
 #include "style_parser.h"
 
+#include "fnv1a.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -228,10 +230,9 @@ StyleLoad Parser::run(std::string_view bytes, const std::string &defaultName)
     StyleLoad result;
     // The file's bytes as a whole: a list code made from another version of
     // the file is refused.
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (char c : bytes)
-        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-    fingerprint_ = static_cast<std::uint32_t>(h ^ (h >> 32));
+    Fnv1a f;
+    f.bytes(bytes);
+    fingerprint_ = f.folded32();
     if (bytes.size() > limits::kFileBytes) {
         problem(1, 1, "file troppo grande", "al massimo " + std::to_string(limits::kFileBytes / 1024) + " KiB");
         result.problems = std::move(problems_);

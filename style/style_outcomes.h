@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "style.h"
+#include "name_maker.h"
 
 #include <cstdint>
 

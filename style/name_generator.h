@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include "builtin_styles.h"
 #include "name_tables.h"
 #include "random_source.h"
-#include "style.h"
+#include "name_maker.h"
 
 #include <cstdint>
 #include <span>
@@ -13,16 +14,6 @@
 #include <string_view>
 
 namespace orvaldi {
-
-// Values of the selected style. 1..9 are built from pieces; inns are 99.
-inline constexpr std::uint16_t kGenericStyle = 1;
-inline constexpr std::uint16_t kInnStyle = 99;
-
-bool IsKnownStyle(std::uint16_t style);
-
-// The tables a built-in style draws from, in draw order: start, middle, end,
-// or the one inn table. Empty for a style that is not known.
-std::span<const TableId> TablesOfStyle(std::uint16_t style);
 
 // Slot int(r * N) + 1 of the table, for the next draw r.
 std::string_view DrawSlot(const NameTable &table, RandomSource &random);

@@ -5,6 +5,8 @@
 // and filters that leave nothing.
 #include "style_parser.h"
 
+#include "name_maker.h"
+
 #include <algorithm>
 
 namespace orvaldi::parse {

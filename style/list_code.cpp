@@ -3,7 +3,8 @@
 
 #include "list_code.h"
 
-#include "name_generator.h"
+#include "builtin_styles.h"
+#include "fnv1a.h"
 
 #include <limits>
 #include <vector>
@@ -12,15 +13,7 @@ namespace orvaldi {
 namespace {
 
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
-constexpr std::uint16_t kStyles[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, kInnStyle};
 constexpr unsigned kOwnIndex = 0x0F;
-
-struct Fnv1a {
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    void byte(unsigned char b) { h = (h ^ b) * 0x100000001b3ULL; }
-    void bytes(std::string_view s) { for (char c : s) byte(static_cast<unsigned char>(c)); }
-    void number(std::uint64_t v) { for (int i = 0; i < 8; ++i) byte(static_cast<unsigned char>(v >> (8 * i))); }
-};
 
 void putVarint(std::vector<unsigned char> &out, std::uint64_t v)
 {
@@ -57,24 +50,11 @@ std::uint16_t checkOf(const std::vector<unsigned char> &bytes, std::size_t n)
 
 } // namespace
 
-std::uint32_t TablesVersion(const NameTables &tables)
-{
-    Fnv1a f;
-    for (const NameTable &t : tables.all()) {
-        f.number(t.size());
-        for (std::string_view s : t.texts) {
-            f.number(s.size());
-            f.bytes(s);
-        }
-    }
-    return static_cast<std::uint32_t>(f.h ^ (f.h >> 32));
-}
-
 std::string EncodeListCode(const ListRecipe &r)
 {
     std::vector<unsigned char> bytes;
     std::size_t styleIndex = 0;
-    while (styleIndex < std::size(kStyles) && kStyles[styleIndex] != r.style)
+    while (styleIndex < std::size(kBuiltinStyles) && kBuiltinStyles[styleIndex] != r.style)
         ++styleIndex;
     const bool own = r.style == kOwnStyle;
     // A built-in style without filters keeps the code it always had.
@@ -163,9 +143,9 @@ std::optional<ListRecipe> DecodeListCode(std::string_view code)
     const unsigned char head = bytes[at++];
     const bool extended = (head & 0x20) != 0;
     const bool own = extended && (head & 0x0F) == kOwnIndex;
-    if (((head & 0x0F) >= std::size(kStyles) && !own) || (head & 0xC0) != 0)
+    if (((head & 0x0F) >= std::size(kBuiltinStyles) && !own) || (head & 0xC0) != 0)
         return std::nullopt;
-    r.style = own ? kOwnStyle : kStyles[head & 0x0F];
+    r.style = own ? kOwnStyle : kBuiltinStyles[head & 0x0F];
     r.distinct = (head & 0x10) != 0;
     if (own) {
         if (body - at < 4)

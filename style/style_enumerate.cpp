@@ -5,7 +5,7 @@
 // up. A list's weights are integers, so a list of total T whose entries
 // draw from lists of masses P_e gets the mass T * lcm(P_e), and each of its
 // texts an integer share of it: chances stay exact fractions.
-#include "style.h"
+#include "name_maker.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,20 +9,6 @@
 namespace orvaldi {
 namespace {
 
-using T = TableId;
-constexpr TableId kStyleTables[][3] = {
-    {T::GenericStarts, T::GenericMiddles, T::GenericEnds},
-    {T::AccentedStarts, T::AccentedMiddles, T::AccentedEnds},
-    {T::DwarfStarts, T::DwarfMiddles, T::DwarfMaleEnds},
-    {T::DwarfStarts, T::DwarfMiddles, T::DwarfFemaleEnds},
-    {T::ElfStarts, T::ElfMiddles, T::ElfEnds},
-    {T::GnomeStarts, T::GnomeMiddles, T::GnomeEnds},
-    {T::HalflingStarts, T::HalflingMiddles, T::HalflingEnds},
-    {T::OrcStarts, T::OrcMiddles, T::OrcEnds},
-    {T::HumanStarts, T::HumanMiddles, T::HumanEnds},
-};
-constexpr TableId kInnTables[] = {T::InnNames};
-
 // Made at a built-in style's first use, then kept for the run (a static of
 // its own for each number: MinGW without POSIX threads has no std::mutex).
 template <std::uint16_t N>
@@ -49,17 +35,6 @@ const NameMaker &builtinMaker(std::uint16_t style)
 }
 
 } // namespace
-
-std::span<const TableId> TablesOfStyle(std::uint16_t style)
-{
-    if (style == kInnStyle)
-        return kInnTables;
-    if (style >= 1 && style <= 9)
-        return kStyleTables[style - 1];
-    return {};
-}
-
-bool IsKnownStyle(std::uint16_t style) { return !TablesOfStyle(style).empty(); }
 
 std::string_view DrawSlot(const NameTable &table, RandomSource &random)
 {

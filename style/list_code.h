@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "name_tables.h"
+#include "builtin_styles.h"
 #include "style.h"
 
 #include <cstdint>
@@ -12,10 +12,6 @@
 #include <string_view>
 
 namespace orvaldi {
-
-// A fingerprint of every table's size and texts: two programs that agree on
-// it draw the same names from the same seed.
-std::uint32_t TablesVersion(const NameTables &tables);
 
 // What a list code holds: enough to draw the very same list again.
 struct ListRecipe {

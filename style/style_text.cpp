@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+// Texts of a style beside its lists: capitals, the folding filters compare
+// with, problems and exact counts in words.
+#include "style.h"
+
+#include <algorithm>
+
+namespace orvaldi {
+
+std::string MassText(Mass m)
+{
+    if (m == 0)
+        return "0";
+    std::string s;
+    while (m > 0) {
+        s += static_cast<char>('0' + static_cast<int>(m % 10));
+        m /= 10;
+    }
+    std::reverse(s.begin(), s.end());
+    return s;
+}
+
+std::string FormatProblem(const StyleProblem &p)
+{
+    std::string s = p.file + ":" + std::to_string(p.line) + ":" + std::to_string(p.column) + ": errore: " + p.message;
+    if (!p.hint.empty())
+        s += " (" + p.hint + ")";
+    return s;
+}
+
+namespace {
+
+// Windows-1252 letters with their capital; the rest have none.
+unsigned char upperOf(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return static_cast<unsigned char>(c - 32);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return static_cast<unsigned char>(c - 32);
+    switch (c) {
+    case 0x9A: return 0x8A; // š
+    case 0x9C: return 0x8C; // œ
+    case 0x9E: return 0x8E; // ž
+    case 0xFF: return 0x9F; // ÿ
+    default: return c;
+    }
+}
+
+bool isLetter(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7)
+           || c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F
+           || c == 0x83;
+}
+
+const char *foldOf(unsigned char c)
+{
+    static const char *const high[64] = {
+        // C0..CF
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+        // D0..DF
+        "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", "th", "ss",
+        // E0..EF
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+        // F0..FF
+        "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", "th", "y",
+    };
+    if (c >= 0xC0)
+        return high[c - 0xC0];
+    switch (c) {
+    case 0x8A: case 0x9A: return "s";
+    case 0x8C: case 0x9C: return "oe";
+    case 0x8E: case 0x9E: return "z";
+    case 0x9F: return "y";
+    case 0x83: return "f";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+std::string FoldForFilter(std::string_view cp1252)
+{
+    std::string out;
+    out.reserve(cp1252.size());
+    for (char ch : cp1252) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 'A' && c <= 'Z')
+            out += static_cast<char>(c + 32);
+        else if (const char *f = foldOf(c))
+            out += f;
+        else
+            out += ch;
+    }
+    return out;
+}
+
+void ApplyCapitals(Capitals capitals, char *begin, char *end)
+{
+    if (capitals == Capitals::None)
+        return;
+    // A word's first letter or digit decides: "2c" stays as it is.
+    bool wordStart = true;
+    for (char *p = begin; p != end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        const bool letter = isLetter(c);
+        if (letter || (c >= '0' && c <= '9')) {
+            if (wordStart && letter)
+                *p = static_cast<char>(upperOf(c));
+            wordStart = false;
+            if (capitals == Capitals::First)
+                return;
+        } else if (capitals == Capitals::Words && (c == ' ' || c == '-' || c == 0xA0)) {
+            wordStart = true;
+        }
+    }
+}
+
+StyleFilters StyleFilters::operator&(const StyleFilters &other) const
+{
+    StyleFilters both;
+    both.minLength = std::max(minLength, other.minLength);
+    both.maxLength = std::min(maxLength, other.maxLength);
+    both.excluded = excluded;
+    both.excluded.insert(both.excluded.end(), other.excluded.begin(), other.excluded.end());
+    return both;
+}
+
+bool StyleFilters::accepts(std::string_view name) const
+{
+    if (name.size() < minLength || name.size() > maxLength)
+        return false;
+    if (excluded.empty())
+        return true;
+    const std::string folded = FoldForFilter(name);
+    for (const std::string &e : excluded)
+        if (folded.find(FoldForFilter(e)) != std::string::npos)
+            return false;
+    return true;
+}
+
+} // namespace orvaldi
