@@ -74,13 +74,21 @@ std::string FormatProblem(const StyleProblem &problem);
 
 enum class Capitals { None, First, Words };
 
-// Filters a name must pass: its length in characters, and texts that must
-// not appear anywhere in it, compared without case and accents.
+// Filters a name must pass: its length in characters, texts that must not
+// appear anywhere in it, and whole names it must not be, both compared
+// without case and accents.
 struct StyleFilters {
     std::size_t minLength = 0;
     std::size_t maxLength = std::numeric_limits<std::size_t>::max();
     std::vector<std::string> excluded; // Windows-1252
-    bool empty() const { return minLength == 0 && maxLength == std::numeric_limits<std::size_t>::max() && excluded.empty(); }
+    // Folded as FoldForFilter folds, sorted, each once; shared, as a style's
+    // list of them may be long.
+    std::shared_ptr<const std::vector<std::string>> excludedNames;
+    bool empty() const
+    {
+        return minLength == 0 && maxLength == std::numeric_limits<std::size_t>::max() && excluded.empty()
+               && !excludedNames;
+    }
     // Both sets of filters at once.
     StyleFilters operator&(const StyleFilters &other) const;
     bool accepts(std::string_view name) const;

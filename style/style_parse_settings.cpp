@@ -151,11 +151,50 @@ void Parser::readSetting(const Line &line)
             from = comma + 1;
         }
         filterLine_ = filterLine_ ? filterLine_ : line.number;
+    } else if (key == "nomi esclusi") {
+        bool nameOk = !value.empty() && isNameStart(static_cast<unsigned char>(value[0]));
+        for (char c : value)
+            nameOk = nameOk && isNameChar(static_cast<unsigned char>(c));
+        if (!nameOk)
+            problem(line.number, valueCol, "nomi esclusi vuole il nome di una lista", "scrivi ad esempio: nomi esclusi = esempi");
+        else if (excludedList_)
+            problem(line.number, col, "nomi esclusi impostato due volte", "la prima alla riga " + std::to_string(excludedList_->line));
+        else
+            excludedList_ = Ref{value, line.number, valueCol};
+        filterLine_ = filterLine_ ? filterLine_ : line.number;
     } else {
-        const std::string near = nearest(key, {"nome", "variante", "maiuscole", "lunghezza", "escludi"});
+        const std::string near = nearest(key, {"nome", "variante", "maiuscole", "lunghezza", "escludi", "nomi esclusi"});
         problem(line.number, col, "impostazione sconosciuta: \"" + key + "\"",
-                near.empty() ? "impostazioni: nome, variante, maiuscole, lunghezza, escludi" : "forse \"" + near + "\"?");
+                near.empty() ? "impostazioni: nome, variante, maiuscole, lunghezza, escludi, nomi esclusi"
+                             : "forse \"" + near + "\"?");
     }
+}
+
+void Parser::readExcludedNames(const std::vector<std::string> &names)
+{
+    const auto it = named_.find(excludedList_->name);
+    if (it == named_.end()) {
+        const std::string near = nearest(excludedList_->name, names);
+        problem(excludedList_->line, excludedList_->column, "lista sconosciuta: \"" + excludedList_->name + "\"",
+                near.empty() ? std::string() : "forse \"" + near + "\"?");
+        return;
+    }
+    auto folded = std::make_shared<std::vector<std::string>>();
+    for (const StyleBuilder::Entry &entry : builder_.lists()[it->second].entries) {
+        std::string text;
+        for (const StyleBuilder::Piece &piece : entry.pieces) {
+            if (piece.list != Style::kNoList) {
+                problem(entry.line, entry.column, "la lista dei nomi esclusi vuole solo testi",
+                        "niente [liste] né {scelte}: un nome intero a riga");
+                return;
+            }
+            text += piece.text;
+        }
+        folded->push_back(FoldForFilter(text));
+    }
+    std::sort(folded->begin(), folded->end());
+    folded->erase(std::unique(folded->begin(), folded->end()), folded->end());
+    filters_.excludedNames = std::move(folded);
 }
 
 

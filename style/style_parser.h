@@ -93,6 +93,8 @@ private:
         return builder_.addList(std::move(name), line, column);
     }
     std::shared_ptr<Style> resolve();
+    // The texts of the list that "nomi esclusi" names, into the filters.
+    void readExcludedNames(const std::vector<std::string> &names);
 
     std::string file_;
     std::vector<StyleProblem> problems_;
@@ -111,6 +113,8 @@ private:
     Capitals capitals_ = Capitals::None;
     StyleFilters filters_;
     int filterLine_ = 0;
+    // "nomi esclusi": the list whose entries no name may be.
+    std::optional<Ref> excludedList_;
     std::uint32_t fingerprint_ = 0;
 };
 

@@ -87,6 +87,8 @@ std::shared_ptr<Style> Parser::resolve()
             }
         }
     }
+    if (excludedList_)
+        readExcludedNames(names);
     // Variants name lists too.
     std::vector<Style::Variant> variants;
     for (const VariantSetting &v : variants_) {
@@ -165,7 +167,7 @@ std::shared_ptr<Style> Parser::resolve()
             none = EnumerateOutcomes(maker).size() == 0;
         if (none) {
             problem(filterLine_, 1, "i filtri non lasciano nessun nome",
-                    "da " + lists[starts[v].first].name + " ogni nome è scartato da lunghezza o escludi");
+                    "da " + lists[starts[v].first].name + " ogni nome è scartato da lunghezza, escludi o nomi esclusi");
             return nullptr;
         }
     }

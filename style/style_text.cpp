@@ -6,6 +6,7 @@
 #include "style.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace orvaldi {
 
@@ -125,6 +126,14 @@ StyleFilters StyleFilters::operator&(const StyleFilters &other) const
     both.maxLength = std::min(maxLength, other.maxLength);
     both.excluded = excluded;
     both.excluded.insert(both.excluded.end(), other.excluded.begin(), other.excluded.end());
+    if (!excludedNames || !other.excludedNames) {
+        both.excludedNames = excludedNames ? excludedNames : other.excludedNames;
+    } else {
+        auto names = std::make_shared<std::vector<std::string>>();
+        std::set_union(excludedNames->begin(), excludedNames->end(), other.excludedNames->begin(),
+                       other.excludedNames->end(), std::back_inserter(*names));
+        both.excludedNames = std::move(names);
+    }
     return both;
 }
 
@@ -132,13 +141,13 @@ bool StyleFilters::accepts(std::string_view name) const
 {
     if (name.size() < minLength || name.size() > maxLength)
         return false;
-    if (excluded.empty())
+    if (excluded.empty() && !excludedNames)
         return true;
     const std::string folded = FoldForFilter(name);
     for (const std::string &e : excluded)
         if (folded.find(FoldForFilter(e)) != std::string::npos)
             return false;
-    return true;
+    return !excludedNames || !std::binary_search(excludedNames->begin(), excludedNames->end(), folded);
 }
 
 } // namespace orvaldi

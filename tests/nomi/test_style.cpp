@@ -327,6 +327,66 @@ TEST_CASE("capitals and filters: names and exact chances given that a name passe
         CHECK(g.weights[i] == count[g.texts[i]]);
 }
 
+TEST_CASE("whole names left out: no name equals an entry of the list named, figures exact among the rest")
+{
+    // Six derivations: Bora Bori Dòra Dòri Gira Giri, the ends weighing 2 and 1.
+    const std::string lists = "output\n  [a][b]\na\n  Bo\n  D\xC3\xB2\n  Gi\nb\n  ra^2\n  ri\nesempi\n  bora\n  DORA\n  Bora\n";
+    const auto plain = load(lists);
+    const auto without = load("orvaldi\n  nomi esclusi = esempi\n" + lists);
+    // An independent count: every derivation with its weight, then the
+    // examples dropped where the name, in lower case and without its
+    // accent, is one of them.
+    std::map<std::string, std::uint64_t> byHand;
+    for (const char *start : {"Bo", "D\xF2", "Gi"})
+        for (auto [end, w] : std::initializer_list<std::pair<const char *, int>>{{"ra", 2}, {"ri", 1}})
+            byHand[std::string(start) + end] += static_cast<std::uint64_t>(w);
+    for (auto it = byHand.begin(); it != byHand.end();) {
+        std::string bare;
+        for (char c : it->first)
+            bare += c == '\xF2' ? 'o' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        it = bare == "bora" || bare == "dora" ? byHand.erase(it) : std::next(it);
+    }
+    const StyleOutcomes all = EnumerateOutcomes(NameMaker(plain));
+    CHECK(all.size() == 6);
+    CHECK(weightOf(all, "Bora") == "2/9");
+    CHECK(byHand.size() == 4);
+    const StyleOutcomes kept = EnumerateOutcomes(NameMaker(without));
+    REQUIRE(kept.size() == byHand.size());
+    std::uint64_t total = 0;
+    for (const auto &[text, w] : byHand)
+        total += w;
+    for (const auto &[text, w] : byHand)
+        CHECK(weightOf(kept, text) == FractionText(w, total));
+    ClockRandom r(9);
+    const NameMaker maker(without);
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = maker.compose(r);
+        CHECK(byHand.count(name) == 1);
+    }
+    // A long list costs no more than a short one to look up.
+    std::string many = "orvaldi\n  nomi esclusi = tanti\noutput\n  x{0-9}{0-9}\ntanti\n";
+    for (int i = 0; i < 90000; ++i)
+        many += "  x" + std::to_string(i % 90) + "\n";
+    // x00..x99 less x10..x89: the x0..x9 of the list are not two digits.
+    CHECK(EnumerateOutcomes(NameMaker(load(many))).size() == 20);
+
+    const struct {
+        std::string text;
+        const char *message;
+    } refused[] = {
+        {"orvaldi\n  nomi esclusi = esempio\n" + lists, "lista sconosciuta: \"esempio\""},
+        {"orvaldi\n  nomi esclusi = tutti\n" + lists + "tutti\n  bora\n  bori\n  dora\n  dori\n  gira\n  giri\n",
+         "i filtri non lasciano nessun nome"},
+        {"orvaldi\n  nomi esclusi = output\n" + lists, "vuole solo testi"},
+    };
+    for (const auto &row : refused) {
+        const StyleLoad l = ParseStyle(row.text, "s.txt", "s");
+        CHECK_FALSE(l.style);
+        REQUIRE_FALSE(l.problems.empty());
+        CHECK_MESSAGE(l.problems.front().message.find(row.message) != std::string::npos, l.problems.front().message);
+    }
+}
+
 TEST_CASE("too many derivations: recognised before the walk, with exact counts and bounds")
 {
     std::string text = "output\n  [l1][l2][l3][l4][l5]\n";
