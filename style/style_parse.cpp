@@ -6,10 +6,10 @@
 #include "style_parser.h"
 
 #include "fnv1a.h"
+#include "text_input.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 namespace orvaldi {
 namespace parse {
@@ -322,6 +322,8 @@ StyleLoad Parser::run(std::string_view bytes, const std::string &defaultName)
 
 StyleLoad ParseStyle(std::string_view bytes, const std::string &file, const std::string &defaultName)
 {
+    if (auto refusal = RefuseAsText(bytes, file))
+        return {nullptr, {std::move(*refusal)}};
     return parse::Parser(file).run(bytes, defaultName);
 }
 
@@ -332,24 +334,10 @@ StyleLoad LoadStyleFile(const std::string &path)
         stem.erase(0, slash + 1);
     if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".txt") == 0)
         stem.resize(stem.size() - 4);
-    // Paths are UTF-8 on every system, as the folder lookup gives them. Plain
-    // C streams: file streams would bring the whole locale library into the
-    // web page's engine.
-#ifdef _WIN32
-    std::FILE *in = _wfopen(std::filesystem::path(std::u8string(path.begin(), path.end())).c_str(), L"rb");
-#else
-    std::FILE *in = std::fopen(path.c_str(), "rb");
-#endif
-    if (!in) {
-        StyleLoad failed;
-        failed.problems.push_back({path, 1, 1, "impossibile leggere il file", {}});
-        return failed;
-    }
-    std::string bytes;
-    bytes.resize(limits::kFileBytes + 1);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
-    std::fclose(in);
-    return ParseStyle(bytes, path, stem);
+    UserFile file = ReadUserFile(path, limits::kFileBytes);
+    if (file.problem)
+        return {nullptr, {std::move(*file.problem)}};
+    return ParseStyle(file.bytes, path, stem);
 }
 
 } // namespace orvaldi

@@ -139,6 +139,47 @@ TEST_CASE("style file problems: each with its place, message and hint")
     }
 }
 
+TEST_CASE("what is not a text file is refused in one line, not a column of byte errors")
+{
+    auto utf16 = [](std::string_view text, bool bom) {
+        std::string out = bom ? "\xFF\xFE" : "";
+        for (char c : text)
+            out += std::string{c, '\0'};
+        return out;
+    };
+    const std::string lists = "output\n  Bor\n  D\xE9na\n";
+    const struct {
+        const char *what;
+        std::string bytes;
+        const char *message;
+        const char *hint;
+    } rows[] = {
+        {"UTF-16 with its mark", utf16(lists, true), "UTF-16", "salva il file in UTF-8"},
+        {"UTF-16 without a mark", utf16(lists, false), "UTF-16", "salva il file in UTF-8"},
+        {"UTF-32", std::string("\xFF\xFE\0\0o\0\0\0", 8), "UTF-32", "salva il file in UTF-8"},
+        {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "non è un file di testo", ".txt"},
+        {"control bytes", "output\n  a\x01\x02\x03\x04\n", "non è un file di testo", ""},
+    };
+    for (const auto &row : rows) {
+        CAPTURE(row.what);
+        const StyleLoad l = ParseStyle(row.bytes, "s.txt", "s");
+        CHECK_FALSE(l.style);
+        REQUIRE(l.problems.size() == 1);
+        CHECK(FormatProblem(l.problems[0]).rfind("s.txt:1:1: errore: ", 0) == 0);
+        CHECK_MESSAGE(l.problems[0].message.find(row.message) != std::string::npos, l.problems[0].message);
+        CHECK_MESSAGE(l.problems[0].hint.find(row.hint) != std::string::npos, l.problems[0].hint);
+    }
+    // A folder given as a style file.
+    const StyleLoad folder = LoadStyleFile(ORVALDI_EXAMPLES);
+    REQUIRE(folder.problems.size() == 1);
+    CHECK(folder.problems[0].message == "è una cartella");
+    // A Windows-1252 byte in a UTF-8 file is still shown where it stands.
+    const StyleLoad latin = ParseStyle("output\n  D\xE9na\n", "s.txt", "s");
+    REQUIRE(latin.problems.size() == 1);
+    CHECK(latin.problems[0].line == 2);
+    CHECK(latin.problems[0].column == 4);
+}
+
 TEST_CASE("every problem is reported, in file order, in the compiler's form")
 {
     const StyleLoad l = ParseStyle("output\n  [a\n  b^0\n  [c]\n", "dir/s.txt", "s");
