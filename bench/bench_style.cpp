@@ -291,7 +291,7 @@ int main()
             std::fprintf(stderr, "%s: not a shape the bare loop follows\n", own.label);
             return 1;
         }
-        std::vector<char> buffer(maker.maxLength() + 1);
+        std::vector<char> buffer(maker.room() + 1);
         // Alternate, so a busy spell on the machine hits both.
         double bare = 1e9, name = 1e9;
         for (int turn = 0; turn < 5; ++turn) {

@@ -55,12 +55,12 @@ private:
 void exercise(const std::shared_ptr<const orvaldi::Style> &style, std::size_t variant)
 {
     const orvaldi::NameMaker maker(style, variant);
-    const std::size_t room = maker.maxLength();
+    const std::size_t room = maker.room();
     // Exactly the room the maker asks for, so one byte more is caught.
     const auto buffer = std::make_unique<char[]>(room);
     const std::size_t shortest = style->minLength(maker.start());
     const std::size_t longest = style->maxLength(maker.start());
-    if (shortest > longest || longest > room || room > orvaldi::limits::kNameChars)
+    if (shortest > longest || longest > room || longest > orvaldi::limits::kNameChars)
         fail("lengths disagree");
 
     std::vector<std::string> drawn;

@@ -89,11 +89,16 @@ void writeList(const NameMaker &maker, const ListRecipe &recipe, const StyleOutc
         return;
     }
     const std::size_t longest = maker.maxLength();
-    std::string name(longest, '\0');
+    std::string name(maker.room(), '\0');
     writer.begin();
-    if (writer.writesInPlace() && !utf8) {
+    // Texts recoded once rather than every name: a plain maker writes UTF-8
+    // as fast as Windows-1252.
+    const std::optional<NameMaker> recoded = utf8 && writer.writesInPlace() ? maker.inUtf8() : std::nullopt;
+    if (writer.writesInPlace() && (!utf8 || recoded)) {
+        const NameMaker &inPlace = recoded ? *recoded : maker;
+        const std::size_t room = inPlace.room();
         for (std::uint64_t i = 0; i < recipe.count; ++i)
-            writer.endLine(maker.write(writer.startLine(longest), random));
+            writer.endLine(inPlace.write(writer.startLine(room), random));
     } else if (writer.writesInPlace()) {
         // Every style keeps Windows-1252 bytes; UTF-8 takes at most three a byte.
         for (std::uint64_t i = 0; i < recipe.count; ++i) {

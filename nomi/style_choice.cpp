@@ -4,7 +4,6 @@
 #include "style_choice.h"
 
 #include "builtin_styles.h"
-#include "cp1252.h"
 #include "style_folder.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 
 #include "verify.h"
 
-#include "cp1252.h"
 #include "style_choice.h"
 
 namespace orvaldi::nomi {

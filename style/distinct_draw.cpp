@@ -20,7 +20,7 @@ std::vector<std::uint32_t> byRejection(const StyleOutcomes &o, const NameMaker &
     index.reserve(o.size());
     for (std::uint32_t i = 0; i < o.size(); ++i)
         index.emplace(o.texts[i], i);
-    std::string buffer(maker.maxLength(), '\0');
+    std::string buffer(maker.room(), '\0');
     std::vector<std::uint32_t> list;
     list.reserve(n);
     std::vector<std::uint64_t> seenIn(o.size(), 0);

@@ -63,7 +63,7 @@ std::string ComposeListText(const NameMaker &maker, long long count, RandomSourc
     // Grown as it fills: a count from the window may be far larger than the
     // text it is worth reserving up front.
     std::size_t used = 0;
-    const std::size_t line = 4 + maker.maxLength() + 2;
+    const std::size_t line = 4 + maker.room() + 2;
     for (long long i = 0; i < count; ++i) {
         if (text.size() - used < line)
             text.resize(std::max(text.size() * 2, used + line * 64));

@@ -3,6 +3,11 @@
 
 #include "name_maker.h"
 
+#include <algorithm>
+
+#include "cp1252.h"
+#include "style_builder.h"
+
 namespace orvaldi {
 
 NameMaker::NameMaker(std::uint16_t builtin) : NameMaker(Style::Builtin(builtin)) {}
@@ -32,45 +37,72 @@ void NameMaker::buildFlat()
 {
     const Style &s = *style_;
     const Style::List &start = s.lists()[start_];
-    if (start.entryCount != 1)
-        return;
-    const Style::Entry &entry = s.entries()[start.firstEntry];
-    struct Planned {
-        std::size_t first, count;
+    auto plainTexts = [&](const Style::List &l) {
+        for (std::uint32_t e = l.firstEntry; e < l.firstEntry + l.entryCount; ++e)
+            if (!s.entries()[e].plain())
+                return false;
+        const auto first = static_cast<std::uint32_t>(views_.size());
+        for (std::uint32_t e = l.firstEntry; e < l.firstEntry + l.entryCount; ++e)
+            views_.push_back(s.text(s.entries()[e].offset, s.entries()[e].length));
+        Step step{first, l.entryCount == 1 ? 0 : l.entryCount};
+        if (!l.uniform && step.n != 0) {
+            step.cumulative = s.cumulative(l);
+            step.total = l.total;
+        }
+        flat_.push_back(step);
+        return true;
     };
-    std::vector<Planned> planned;
+    // A start of plain texts (the inns) is one draw from them.
+    if (start.entryCount != 1 || s.entries()[start.firstEntry].plain()) {
+        if (plainTexts(start))
+            buildSlots();
+        return;
+    }
+    const Style::Entry &entry = s.entries()[start.firstEntry];
     for (std::uint32_t p = entry.firstPiece; p < entry.firstPiece + entry.pieceCount; ++p) {
         const Style::Piece &piece = s.pieces()[p];
         if (piece.list == Style::kNoList) {
-            planned.push_back({views_.size(), 0});
+            flat_.push_back({static_cast<std::uint32_t>(views_.size()), 0});
             views_.push_back(s.text(piece.offset, piece.length));
-            continue;
-        }
-        const Style::List &l = s.lists()[piece.list];
-        if (!l.uniform)
+        } else if (!plainTexts(s.lists()[piece.list])) {
+            flat_.clear();
+            views_.clear();
             return;
-        const std::size_t first = views_.size();
-        for (std::uint32_t e = l.firstEntry; e < l.firstEntry + l.entryCount; ++e) {
-            const Style::Entry &sub = s.entries()[e];
-            if (!sub.plain())
-                return;
-            views_.push_back(s.text(sub.offset, sub.length));
         }
-        planned.push_back({first, l.entryCount == 1 ? 0 : l.entryCount});
     }
-    if (entry.pieceCount == 0)
+    buildSlots();
+}
+
+void NameMaker::buildSlots()
+{
+    std::size_t longest = 0;
+    for (std::string_view v : views_)
+        longest = std::max(longest, v.size());
+    if (views_.empty() || longest >= 64)
         return;
-    // Pointers only once the views stop moving.
-    for (const Planned &p : planned)
-        flat_.push_back({views_.data() + p.first, static_cast<std::uint32_t>(p.count)});
+    slotSize_ = longest < 16 ? 16 : longest < 32 ? 32 : 64;
+    slotBytes_.assign(views_.size() * slotSize_, '\0');
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        char *slot = slotBytes_.data() + i * slotSize_;
+        std::memcpy(slot, views_[i].data(), views_[i].size());
+        slot[slotSize_ - 1] = static_cast<char>(views_[i].size());
+    }
 }
 
 std::string NameMaker::compose(RandomSource &random) const
 {
-    std::string name(maxLength_, '\0');
+    std::string name(room(), '\0');
     const char *end = write(name.data(), random);
     name.resize(static_cast<std::size_t>(end - name.data()));
     return name;
+}
+
+std::optional<NameMaker> NameMaker::inUtf8() const
+{
+    if (!plain_)
+        return std::nullopt;
+    auto utf8 = StyleBuilder::recoded(*style_, [](std::string_view text) { return Cp1252ToUtf8(text); });
+    return NameMaker(std::move(utf8), variant_);
 }
 
 std::string NameMaker::filterGaveUp()

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,26 +35,21 @@ public:
     const StyleFilters &filters() const { return filters_; }
     bool filtered() const { return !filters_.empty(); }
     Capitals capitals() const { return style_->capitals(); }
-    // The room write() needs.
+    // The longest name, in bytes.
     std::size_t maxLength() const { return maxLength_; }
+    // The room write() needs: a little more than the longest name, as short
+    // texts are copied a whole slot at a time.
+    std::size_t room() const { return maxLength_ + slotSize_; }
 
     // One name into out. A filtered style draws again until a name passes
     // and throws std::runtime_error after limits::kFilterTries misses.
     template <class Random>
     char *write(char *out, Random &random) const
     {
-        if (!flat_.empty() && plain_) {
-            for (const Step &step : flat_) {
-                const std::string_view s = step.n ? step.texts[Style::slot(random.next(), step.n)] : step.texts[0];
-                std::memcpy(out, s.data(), s.size());
-                out += s.size();
-            }
-            return out;
-        }
         if (plain_)
-            return style_->write(start_, out, random);
+            return draw(out, random);
         for (int tries = 0; tries < limits::kFilterTries; ++tries) {
-            char *end = style_->write(start_, out, random);
+            char *end = draw(out, random);
             ApplyCapitals(style_->capitals(), out, end);
             if (filters_.accepts(std::string_view(out, static_cast<std::size_t>(end - out))))
                 return end;
@@ -61,18 +57,70 @@ public:
         throw std::runtime_error(filterGaveUp());
     }
     std::string compose(RandomSource &random) const;
+    // The same draws, written straight in UTF-8: for a maker without
+    // capitals or filters, which work on Windows-1252; nothing otherwise.
+    std::optional<NameMaker> inUtf8() const;
 
 private:
     static std::string filterGaveUp();
+    // One derivation's text, before capitals and filters.
+    template <class Random>
+    char *draw(char *out, Random &random) const
+    {
+        switch (slotSize_) {
+        case 0: break;
+        case 16: return writeSlots<16>(out, random);
+        case 32: return writeSlots<32>(out, random);
+        default: return writeSlots<64>(out, random);
+        }
+        if (flat_.empty())
+            return style_->write(start_, out, random);
+        const std::string_view *const views = views_.data();
+        for (const Step &step : flat_) {
+            const std::string_view s = views[index(step, random)];
+            std::memcpy(out, s.data(), s.size());
+            out += s.size();
+        }
+        return out;
+    }
     void buildFlat();
-    // A start of texts and draws from lists of plain equal entries (every
-    // built-in style) is written as a flat run of table lookups.
+    void buildSlots();
+    template <std::size_t S, class Random>
+    char *writeSlots(char *out, Random &random) const
+    {
+        const char *const table = slotBytes_.data();
+        for (const Step &step : flat_) {
+            const char *s = table + index(step, random) * S;
+            std::memcpy(out, s, S);
+            out += static_cast<unsigned char>(s[S - 1]);
+        }
+        return out;
+    }
+    // A start of texts and draws from lists of plain entries (every
+    // built-in style, and many own ones) is written as a flat run of lookups.
     struct Step {
-        const std::string_view *texts;
-        std::uint32_t n; // 0: texts[0] as it is, no draw
+        std::uint32_t first; // in views_ (and the slots)
+        std::uint32_t n;     // 0: the first text as it is, no draw
+        const double *cumulative = nullptr; // a weighted list's, in the style
+        double total = 0;
     };
+    // The draw a list makes in Style::write, for one step.
+    template <class Random>
+    static std::uint32_t index(const Step &step, Random &random)
+    {
+        if (step.n == 0)
+            return step.first;
+        const double r = random.next();
+        return step.first + (step.cumulative ? Style::weightedSlot(step.cumulative, step.n, step.total, r)
+                                             : Style::slot(r, step.n));
+    }
     std::vector<Step> flat_;
     std::vector<std::string_view> views_;
+    // The same texts, each in a slot of 16, 32 or 64 bytes whose last byte is
+    // its length, where every one fits: one fixed copy a piece, no call and
+    // no branch on the length. Empty with slotSize_ 0 otherwise.
+    std::vector<char> slotBytes_;
+    std::size_t slotSize_ = 0;
     std::shared_ptr<const Style> style_;
     std::size_t variant_ = kOutput;
     std::uint32_t start_ = 0;

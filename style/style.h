@@ -166,17 +166,20 @@ public:
             return n - 1;
         return scaled > 0 ? static_cast<std::uint32_t>(scaled) : 0;
     }
+    // The entry whose range of the running weights holds r * total.
+    static std::uint32_t weightedSlot(const double *cumulative, std::uint32_t n, double total, double r);
+    // A list's running weights, for weightedSlot.
+    const double *cumulative(const List &l) const { return cumulative_.data() + l.firstCumulative; }
 
 private:
     friend class StyleBuilder;
-    std::uint32_t weighted(const List &l, double r) const;
     template <class Random>
     std::uint32_t pick(const List &l, Random &random) const
     {
         if (l.entryCount == 1)
             return l.firstEntry;
         const double r = random.next();
-        return l.firstEntry + (l.uniform ? slot(r, l.entryCount) : weighted(l, r));
+        return l.firstEntry + (l.uniform ? slot(r, l.entryCount) : weightedSlot(cumulative(l), l.entryCount, l.total, r));
     }
     // A list drawn from inside an entry is written here without a call when
     // its entry is plain, as table slots are.

@@ -74,28 +74,34 @@ std::shared_ptr<Style> StyleBuilder::finish(std::uint32_t output)
         s->lists_.push_back(l);
     }
 
+    measure(*s);
+    return s;
+}
+
+void StyleBuilder::measure(Style &s)
+{
     // Shortest and longest name of each list, deepest lists first.
-    const std::size_t n = s->lists_.size();
+    const std::size_t n = s.lists_.size();
     constexpr std::uint32_t kUnset = 0xFFFFFFFFu;
     constexpr std::uint32_t kHuge = 0x7FFFFFFFu;
-    s->maxLength_.assign(n, kUnset);
-    s->minLength_.assign(n, kUnset);
+    s.maxLength_.assign(n, kUnset);
+    s.minLength_.assign(n, kUnset);
     std::vector<std::uint32_t> stack;
     for (std::uint32_t root = 0; root < n; ++root) {
-        if (s->maxLength_[root] != kUnset)
+        if (s.maxLength_[root] != kUnset)
             continue;
         stack.push_back(root);
         while (!stack.empty()) {
             const std::uint32_t l = stack.back();
             bool ready = true;
-            const Style::List &list = s->lists_[l];
+            const Style::List &list = s.lists_[l];
             for (std::uint32_t e = list.firstEntry; e < list.firstEntry + list.entryCount; ++e) {
-                const Style::Entry &entry = s->entries_[e];
+                const Style::Entry &entry = s.entries_[e];
                 if (entry.plain())
                     continue;
                 for (std::uint32_t p = entry.firstPiece; p < entry.firstPiece + entry.pieceCount; ++p) {
-                    const std::uint32_t sub = s->pieces_[p].list;
-                    if (sub != Style::kNoList && s->maxLength_[sub] == kUnset) {
+                    const std::uint32_t sub = s.pieces_[p].list;
+                    if (sub != Style::kNoList && s.maxLength_[sub] == kUnset) {
                         stack.push_back(sub);
                         ready = false;
                     }
@@ -104,28 +110,47 @@ std::shared_ptr<Style> StyleBuilder::finish(std::uint32_t output)
             if (!ready)
                 continue;
             stack.pop_back();
-            if (s->maxLength_[l] != kUnset)
+            if (s.maxLength_[l] != kUnset)
                 continue;
             std::uint64_t longest = 0, shortest = list.entryCount ? kHuge : 0;
             for (std::uint32_t e = list.firstEntry; e < list.firstEntry + list.entryCount; ++e) {
-                const Style::Entry &entry = s->entries_[e];
+                const Style::Entry &entry = s.entries_[e];
                 std::uint64_t hi = 0, lo = 0;
                 if (entry.plain()) {
                     hi = lo = entry.length;
                 } else {
                     for (std::uint32_t p = entry.firstPiece; p < entry.firstPiece + entry.pieceCount; ++p) {
-                        const Style::Piece &piece = s->pieces_[p];
-                        hi += piece.list == Style::kNoList ? piece.length : s->maxLength_[piece.list];
-                        lo += piece.list == Style::kNoList ? piece.length : s->minLength_[piece.list];
+                        const Style::Piece &piece = s.pieces_[p];
+                        hi += piece.list == Style::kNoList ? piece.length : s.maxLength_[piece.list];
+                        lo += piece.list == Style::kNoList ? piece.length : s.minLength_[piece.list];
                     }
                 }
                 longest = std::max(longest, std::min<std::uint64_t>(hi, kHuge));
                 shortest = std::min(shortest, std::min<std::uint64_t>(lo, kHuge));
             }
-            s->maxLength_[l] = static_cast<std::uint32_t>(longest);
-            s->minLength_[l] = static_cast<std::uint32_t>(shortest);
+            s.maxLength_[l] = static_cast<std::uint32_t>(longest);
+            s.minLength_[l] = static_cast<std::uint32_t>(shortest);
         }
     }
+}
+
+std::shared_ptr<const Style> StyleBuilder::recoded(const Style &style, const Recode &recode)
+{
+    auto s = std::make_shared<Style>(style);
+    s->pool_.clear();
+    auto moved = [&](std::uint32_t &offset, std::uint32_t &length) {
+        const std::string text = recode(style.text(offset, length));
+        offset = static_cast<std::uint32_t>(s->pool_.size());
+        length = static_cast<std::uint32_t>(text.size());
+        s->pool_ += text;
+    };
+    for (Style::Entry &entry : s->entries_)
+        if (entry.plain())
+            moved(entry.offset, entry.length);
+    for (Style::Piece &piece : s->pieces_)
+        if (piece.list == Style::kNoList)
+            moved(piece.offset, piece.length);
+    measure(*s);
     return s;
 }
 

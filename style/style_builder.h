@@ -7,6 +7,8 @@
 
 #include "style.h"
 
+#include <functional>
+
 namespace orvaldi {
 
 class StyleBuilder {
@@ -38,8 +40,13 @@ public:
     static void settle(Style &style, std::string name, std::vector<Style::Variant> variants, Capitals capitals,
                        StyleFilters filters, std::uint32_t fingerprint);
     static void markBuiltin(Style &style, std::uint16_t number) { style.builtin_ = number; }
+    // The same lists with every text recoded (lengths then count its bytes).
+    using Recode = std::function<std::string(std::string_view)>;
+    static std::shared_ptr<const Style> recoded(const Style &style, const Recode &recode);
 
 private:
+    // Each list's shortest and longest name, from its entries.
+    static void measure(Style &style);
     std::vector<List> lists_;
 };
 

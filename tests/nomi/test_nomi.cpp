@@ -342,7 +342,7 @@ TEST_CASE("the core draws as the window does: slot int(r*N)+1, start, middle, en
     for (std::uint16_t style : {1, 2, 3, 4, 5, 6, 7, 8, 9, 99}) {
         ClockRandom a(5), b(5);
         const NameMaker maker(style);
-        std::string buffer(maker.maxLength(), '\0');
+        std::string buffer(maker.room(), '\0');
         for (int i = 0; i < 500; ++i) {
             const std::string slow = ComposeName(style, tables, a);
             const char *end = maker.write(buffer.data(), b);

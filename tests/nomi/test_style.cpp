@@ -6,12 +6,14 @@
 
 #include <doctest/doctest.h>
 
+#include "cp1252.h"
 #include "distinct_draw.h"
 #include "list_code.h"
 #include "name_generator.h"
 #include "name_maker.h"
 #include "style_outcomes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -58,7 +60,7 @@ TEST_CASE("the built-in styles draw as they always did: one slot int(r*N) per ta
     for (std::uint16_t style : {1, 2, 3, 4, 5, 6, 7, 8, 9, 99}) {
         ClockRandom a(5), b(5);
         const NameMaker maker(style);
-        std::string buffer(maker.maxLength(), '\0');
+        std::string buffer(maker.room(), '\0');
         for (int i = 0; i < 500; ++i) {
             std::string expected;
             for (TableId id : TablesOfStyle(style)) {
@@ -70,6 +72,56 @@ TEST_CASE("the built-in styles draw as they always did: one slot int(r*N) per ta
         }
     }
     CHECK_THROWS_AS(NameMaker(std::uint16_t(10)), std::invalid_argument);
+}
+
+TEST_CASE("a maker's quick ways of writing give the names of the style's own walk, in either encoding")
+{
+    // A weighted pick is the first entry whose running weight passes r * total,
+    // short list or long.
+    ClockRandom weights(3), draws(4);
+    for (std::uint32_t n = 1; n <= 40; ++n) {
+        std::vector<double> running;
+        for (double sum = 0; running.size() < n;)
+            running.push_back(sum += 1 + std::floor(weights.next() * 5));
+        for (int i = 0; i < 200; ++i) {
+            const double r = i == 0 ? 0 : draws.next();
+            const auto at = std::upper_bound(running.begin(), running.end(), r * running.back()) - running.begin();
+            REQUIRE(Style::weightedSlot(running.data(), n, running.back(), r) == std::min<std::uint32_t>(static_cast<std::uint32_t>(at), n - 1));
+        }
+    }
+
+    const std::string longText(70, 'x');
+    std::vector<std::pair<const char *, std::shared_ptr<const Style>>> styles;
+    for (std::uint16_t number : {1, 2, 5, 99})
+        styles.push_back({"built-in", Style::Builtin(number)});
+    for (const char *text : {
+             "output\n  [a][b]\na\n  Bor^3\n  D\xC3\xA0l\n  Thr^2\nb\n  in^0.5\n  \xC3\xABk\n  ar^2\n",
+             "output\n  \xC3\x88 [a]-{x|y^3}\na\n  Mor\n  Lun\n",
+             "output\n  Alfa\n  Beta^2\n  Gamma\n",
+             "orvaldi\n  maiuscole = parole\noutput\n  [a] [a]\na\n  \xC3\xA8lan\n  bor\n",
+         })
+        styles.push_back({text, load(text)});
+    styles.push_back({"a text too long for a slot", load("output\n  [a][b]\na\n  " + longText + "\n  y\nb\n  z\n  w\n")});
+    for (const auto &[what, style] : styles) {
+        CAPTURE(what);
+        const NameMaker maker(style);
+        ClockRandom a(11), b(11), c(11);
+        std::string buffer(maker.room(), '\0');
+        const auto utf8 = maker.inUtf8();
+        CHECK(utf8.has_value() == (style->capitals() == Capitals::None));
+        std::string recoded(utf8 ? utf8->room() : 0, '\0');
+        for (int i = 0; i < 300; ++i) {
+            // The walk every style has, capitals applied as the maker does.
+            std::string walked(style->maxLength(maker.start()), '\0');
+            char *end = style->write(maker.start(), walked.data(), a);
+            ApplyCapitals(style->capitals(), walked.data(), end);
+            walked.resize(static_cast<std::size_t>(end - walked.data()));
+            const std::string written(buffer.data(), maker.write(buffer.data(), b));
+            REQUIRE(written == walked);
+            if (utf8)
+                REQUIRE(std::string(recoded.data(), utf8->write(recoded.data(), c)) == Cp1252ToUtf8(walked));
+        }
+    }
 }
 
 TEST_CASE("style file problems: each with its place, message and hint")
