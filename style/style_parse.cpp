@@ -5,7 +5,6 @@
 // game master fixes a file in one go; a file with any problem gives no style.
 #include "style_parser.h"
 
-#include "fnv1a.h"
 #include "text_input.h"
 
 #include <algorithm>
@@ -228,11 +227,6 @@ std::vector<Line> Parser::splitLines(std::string_view bytes)
 StyleLoad Parser::run(std::string_view bytes, const std::string &defaultName)
 {
     StyleLoad result;
-    // The file's bytes as a whole: a list code made from another version of
-    // the file is refused.
-    Fnv1a f;
-    f.bytes(bytes);
-    fingerprint_ = f.folded32();
     if (bytes.size() > limits::kFileBytes) {
         problem(1, 1, "file troppo grande", "al massimo " + std::to_string(limits::kFileBytes / 1024) + " KiB");
         result.problems = std::move(problems_);
@@ -311,6 +305,9 @@ StyleLoad Parser::run(std::string_view bytes, const std::string &defaultName)
     });
     result.problems = std::move(problems_);
     if (result.problems.empty() && style) {
+        // A list code made from a file that means something else is refused;
+        // one saved another way still reads.
+        fingerprint_ = builder_.fingerprint(settingsText());
         StyleBuilder::settle(*style, name_.empty() ? defaultName : name_, style->variants(), capitals_, filters_, fingerprint_);
         result.style = std::move(style);
     }

@@ -170,6 +170,20 @@ void Parser::readSetting(const Line &line)
     }
 }
 
+std::string Parser::settingsText() const
+{
+    std::string s = "nome=" + name_ + "\n";
+    for (const VariantSetting &v : variants_)
+        s += "variante " + v.label + "=" + v.list + "\n";
+    s += "maiuscole=" + std::to_string(static_cast<int>(capitals_)) + "\n";
+    s += "lunghezza=" + std::to_string(filters_.minLength) + "-" + std::to_string(filters_.maxLength) + "\n";
+    for (const std::string &e : filters_.excluded)
+        s += "escludi=" + std::to_string(e.size()) + ":" + e + "\n";
+    if (excludedList_)
+        s += "nomi esclusi=" + excludedList_->name + "\n";
+    return s;
+}
+
 void Parser::readExcludedNames(const std::vector<std::string> &names)
 {
     const auto it = named_.find(excludedList_->name);

@@ -59,6 +59,8 @@ private:
 
     std::vector<Line> splitLines(std::string_view bytes);
     void readSetting(const Line &line);
+    // The settings as the fingerprint reads them: what they say, not how.
+    std::string settingsText() const;
     // Parses s[at..to) into pieces of an entry of list `list`; stops at any
     // of the stop characters at this depth. Returns where it stopped.
     std::size_t readSequence(const Line &line, std::size_t at, std::size_t to, std::uint32_t list,

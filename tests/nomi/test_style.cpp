@@ -526,6 +526,74 @@ TEST_CASE("list codes carry an own style's fingerprint, variant and filters")
     REQUIRE(f);
     CHECK(f->style == 5);
     CHECK(f->filters.maxLength == 8);
-    // A file's fingerprint is its bytes: one more blank, another style.
-    CHECK(load("output\n  a\n")->fingerprint() != load("output\n  a \n")->fingerprint());
+}
+
+TEST_CASE("an own style's fingerprint follows what the file means, not how it was saved")
+{
+    const std::string base = "orvaldi\n  nome = Nani\n  variante m = maschi\n  maiuscole = parole\n  lunghezza = 3-40\n"
+                             "  escludi = cacca\n  nomi esclusi = esempi\n"
+                             "output\n  [maschi] {di|da} [luogo]^2\n  Bor{1-3}\n"
+                             "maschi\n  Dain^0.5\n  Thror\n"
+                             "luogo\n  Monte\n"
+                             "esempi\n  Dain di Monte\n";
+    const std::uint32_t fingerprint = load(base)->fingerprint();
+    auto replaced = [&](const std::string &from, const std::string &to) {
+        std::string text = base;
+        const auto at = text.find(from);
+        REQUIRE(at != std::string::npos);
+        return text.replace(at, from.size(), to);
+    };
+    auto everywhere = [&](const std::string &from, const std::string &to) {
+        std::string text = base;
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    std::string crlf;
+    for (char c : base)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const struct {
+        const char *what;
+        std::string text;
+    } same[] = {
+        {"CR LF line ends", crlf},
+        {"a byte-order mark", "\xEF\xBB\xBF" + base},
+        {"comments, a line of its own and at a line's end", "// nani\n" + replaced("  Thror\n", "  Thror // il re\n")},
+        {"blank lines", replaced("\nmaschi\n", "\n\n\nmaschi\n") + "\n\n"},
+        {"wider indentation", replaced("  Dain^0.5\n  Thror\n", "        Dain^0.5\n        Thror\n")},
+        {"tabs for blanks", replaced("  Monte\n", "\tMonte\n")},
+        {"blanks at a line's end and before a weight", replaced("[luogo]^2\n", "[luogo] ^2  \n")},
+        {"an escaped blank for a blank", replaced("Dain di Monte", "Dain\\sdi Monte")},
+        {"lists in another order", replaced("luogo\n  Monte\n", "") + "luogo\n  Monte\n"},
+        {"blanks around a setting's =", replaced("  nome = Nani", "  nome=Nani")},
+    };
+    for (const auto &row : same) {
+        CAPTURE(std::string(row.what));
+        CHECK(load(row.text)->fingerprint() == fingerprint);
+    }
+    const struct {
+        const char *what;
+        std::string text;
+    } other[] = {
+        {"a name's letter", replaced("Thror", "Thrór")},
+        {"a weight", replaced("Dain^0.5", "Dain^0.25")},
+        {"a weight written where there was none", replaced("  Thror\n", "  Thror^2\n")},
+        {"one more entry", replaced("  Monte\n", "  Monte\n  Valle\n")},
+        {"entries in another order", replaced("  Dain^0.5\n  Thror\n", "  Thror\n  Dain^0.5\n")},
+        {"an inline choice", replaced("{di|da}", "{di|del}")},
+        {"a range", replaced("{1-3}", "{1-4}")},
+        {"a reference", replaced("[maschi] {di|da}", "[luogo] {di|da}")},
+        {"a list's name, where it is defined and used", everywhere("luogo", "luoghi")},
+        {"the style's name", replaced("nome = Nani", "nome = Nani dei monti")},
+        {"a variant's label", replaced("variante m", "variante maschile")},
+        {"capitals", replaced("maiuscole = parole", "maiuscole = iniziale")},
+        {"the length", replaced("3-40", "3-41")},
+        {"a text left out", replaced("escludi = cacca", "escludi = cacca, merda")},
+        {"a name left out", replaced("  Dain di Monte\n", "  Dain di Monte\n  Thror da Monte\n")},
+        {"an unused list", base + "altro\n  x\n"},
+    };
+    for (const auto &row : other) {
+        CAPTURE(std::string(row.what));
+        CHECK(load(row.text)->fingerprint() != fingerprint);
+    }
 }
