@@ -13,7 +13,9 @@
 #include "style_outcomes.h"
 
 #include <cmath>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -596,4 +598,56 @@ TEST_CASE("an own style's fingerprint follows what the file means, not how it wa
         CAPTURE(std::string(row.what));
         CHECK(load(row.text)->fingerprint() != fingerprint);
     }
+}
+
+// The example in the README's "Own styles", read from the README itself, and
+// what the README's text says of it, checked in exact weights.
+TEST_CASE("the README's own style example gives what the README says of it")
+{
+    std::ifstream in(std::string(ORVALDI_EXAMPLES) + "/../../README.md", std::ios::binary);
+    const std::string readme(std::istreambuf_iterator<char>(in), {});
+    const auto section = readme.find("## Own styles");
+    REQUIRE(section != std::string::npos);
+    const auto open = readme.find("```\n", section);
+    const auto close = readme.find("\n```\n", open);
+    REQUIRE(close != std::string::npos);
+    const std::string example = readme.substr(open + 4, close + 1 - open - 4);
+    const std::string text = readme.substr(close, readme.find("\n## ", close) - close);
+    const auto style = load(example);
+
+    // "one item a variant ("Nani delle colline (femminile)")".
+    std::smatch item;
+    REQUIRE(std::regex_search(text, item, std::regex("one item a variant\\s+\\(\"([^\"]+)\"\\)")));
+    std::set<std::string> items;
+    for (const auto &v : style->variants())
+        items.insert(style->name() + " (" + v.label + ")");
+    CHECK(items.count(item[1].str()) == 1);
+
+    // "{x^1|^3} one with its chance (here 25 %)": the share of names with a
+    // nickname, from every start the file offers.
+    std::smatch share;
+    REQUIRE(std::regex_search(text, share, std::regex("\\(here (\\d+) %\\)")));
+    const Mass percent = std::stoul(share[1].str());
+    for (std::size_t start = 0; start <= style->variants().size(); ++start) {
+        const NameMaker maker(style, start == 0 ? NameMaker::kOutput : start - 1);
+        CAPTURE(start);
+        const StyleOutcomes o = EnumerateOutcomes(maker);
+        Mass nicknamed = 0;
+        for (std::size_t i = 0; i < o.size(); ++i)
+            if (o.texts[i].find(" detto ") != std::string::npos || o.texts[i].find(" detta ") != std::string::npos)
+                nicknamed += o.weights[i];
+        CHECK(FractionText(nicknamed, o.total) == FractionText(percent, 100));
+    }
+
+    // "^2 after an entry makes it twice as likely": Bor{in|ek}^2 against Dain.
+    REQUIRE(example.find("  Bor{in|ek}^2\n  Dain\n") != std::string::npos);
+    REQUIRE(text.find("`^2` after an entry makes it\ntwice as likely") != std::string::npos);
+    const StyleOutcomes men = EnumerateOutcomes(NameMaker(style, 0));
+    Mass bor = 0, dain = 0;
+    for (std::size_t i = 0; i < men.size(); ++i) {
+        bor += men.texts[i].rfind("Bor", 0) == 0 ? men.weights[i] : 0;
+        dain += men.texts[i].rfind("Dain ", 0) == 0 ? men.weights[i] : 0;
+    }
+    CHECK(dain > 0);
+    CHECK(bor == 2 * dain);
 }
