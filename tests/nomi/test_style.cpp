@@ -108,14 +108,51 @@ TEST_CASE("style file problems: each with its place, message and hint")
         {"outside Windows-1252", "output\n  abΩ\n", 2, 5, "carattere U+03A9 (Ω) fuori da Windows-1252", ""},
         {"emoji", "output\n  a\xF0\x9F\x90\x89\n", 2, 4, "fuori da Windows-1252", ""},
         {"not UTF-8", "output\n  a\xFF" "b\n", 2, 4, "byte non valido in UTF-8", ""},
-        {"variables", "output\n  [x = 3]\n", 2, 3, "variabili e codice non sono supportati", ""},
-        {"method call", "output\n  [nome.selectOne]\nnome\n  a\n", 2, 3, "variabili e codice", ""},
-        {"import", "output\n  {import:nomi}\n", 2, 3, "le importazioni non sono supportate", ""},
-        {"special line", "$meta\n  title = x\noutput\n  a\n", 1, 1, "istruzioni speciali", ""},
+        {"variables", "output\n  [x = 3]\n", 2, 3, "[x = 3]: le variabili non sono supportate", "solo il nome di una lista"},
+        {"a list drawn into a variable", "output\n  [a = nome.selectOne, a]\nnome\n  x\n", 2, 3,
+         "[a = nome.selectOne, a]: le variabili non sono supportate", "scrivi [nome]"},
+        {".selectOne", "output\n  [nome.selectOne]\nnome\n  a\n", 2, 3, "[nome.selectOne]: i metodi non sono supportati",
+         "scrivi [nome]: ogni [lista] sceglie già una voce"},
+        {".titleCase", "output\n  [nome.titleCase]\nnome\n  a\n", 2, 3, "i metodi non sono supportati",
+         "scrivi [nome]; per le maiuscole scrivi nella lista orvaldi: maiuscole = parole"},
+        {".upperCase after a choice", "output\n  {a|b}.upperCase\n", 2, 8, "\".upperCase\": i metodi non sono supportati",
+         "scrivi le voci in maiuscolo"},
+        {".selectOne.titleCase", "output\n  [nome.selectOne.titleCase]\nnome\n  a\n", 2, 3, "i metodi", "maiuscole = parole"},
+        {"import", "output\n  {import:nomi-elfici}\n", 2, 3, "le importazioni non sono supportate",
+         "copia in questo file le liste di \"nomi-elfici\""},
+        {"$meta", "$meta\n  title = x\noutput\n  a\n", 1, 1, "\"$meta\" non è supportato",
+         "il nome dello stile va nella lista orvaldi come nome ="},
+        {"another special line", "output\n  a\n$preprocess\n  x = 1\n", 3, 1, "istruzioni speciali", ""},
+        {"$output", "// elfi\n$output = [nome] [cognome]\nnome\n  a\ncognome\n  b\n", 2, 1, "\"$output\" non è supportato",
+         "scrivi output da solo su una riga e sotto, rientrato: [nome] [cognome]"},
+        {"output =", "output = [nome]\nnome\n  a\n", 1, 1, "\"output =\" non è supportato", "rientrato: [nome]"},
+        {"Output", "// elfi\nOutput\n  a\n", 2, 1, "manca la lista output", "c'è \"Output\": i nomi delle liste distinguono"},
+        {"output misspelt", "outptu\n  a\n", 1, 1, "manca la lista output", "forse \"outptu\"?"},
+        {"no output, and a problem of its own", "nomi\n  a^0\n", 2, 4, "peso zero", ""},
+        {"title", "title = Nomi elfici\noutput\n  a\n", 1, 1, "\"title\" non è supportato",
+         "il nome dello stile va nella lista orvaldi come nome = Nomi elfici"},
+        {"description", "description = Per i boschi\noutput\n  a\n", 1, 1, "\"description\" non è supportato",
+         "una descrizione va in un commento, // Per i boschi"},
+        {"a setting outside orvaldi", "nome = Elfi\noutput\n  a\n", 1, 1, "impostazione fuori dalla lista orvaldi", "orvaldi"},
+        {"HTML bold", "output\n  <b>Bor</b>in\n", 2, 3, "HTML non è supportato: \"<b>\"", "togli <b> e </b>"},
+        {"HTML line break", "output\n  Bor<br>\n  Dain<br/>\n", 2, 6, "HTML non è supportato: \"<br>\"", "un nome sta su una riga"},
+        {"HTML with attributes", "output\n  <span class=\"n\">Bor</span>\n", 2, 3, "HTML non è supportato: \"<span class=\"n\">\"",
+         "togli <span class=\"n\"> e </span>"},
+        {"HTML in a choice", "output\n  {a|<i>b</i>}\n", 2, 6, "HTML non è supportato: \"<i>\"", ""},
+        {"HTML entity", "output\n  Gatto &amp; Volpe\n", 2, 9, "entità HTML non supportata: \"&amp;\"", "scrivi il carattere stesso: &"},
+        {"HTML numeric entity", "output\n  Ren&#233;\n", 2, 6, "entità HTML", "scrivi il carattere stesso: é"},
         {"article", "output\n  {a} elfo\n", 2, 3, "{a} non è supportato", ""},
         {"property", "output\n  a = b\n", 2, 5, "proprietà e variabili", ""},
         {"nested list", "output\n  a\n    b\n", 3, 5, "liste annidate non sono supportate", ""},
-        {"bad list name", "my list\n  a\noutput\n  b\n", 1, 1, "nome di lista non valido", ""},
+        {"tab, then spaces", "output\n\ta\n    b\n", 3, 1, "rientro misto di tabulazioni e spazi",
+         "la prima voce della lista, alla riga 2, è rientrata con una tabulazione, questa con 4 spazi"},
+        {"spaces, then a tab after them", "output\n  a\n  \tb\n", 3, 1, "rientro misto", "con 2 spazi, questa con tabulazioni e spazi"},
+        {"bad list name", "my list\n  a\noutput\n  b\n", 1, 1, "nome di lista non valido: \"my list\"",
+         "scrivi my_list, qui e in ogni [my list]"},
+        {"a list's name with a hyphen", "output\n  [nomi-elfici]\n", 2, 3, "nome di lista non valido: \"[nomi-elfici]\"",
+         "scrivi [nomi_elfici] e chiama così la lista"},
+        {"a list's name that cannot be mended", "città\n  a\noutput\n  b\n", 1, 1, "nome di lista non valido",
+         "lettere dell'ASCII"},
         {"unknown setting", "orvaldi\n  lungheza = 3-5\noutput\n  a\n", 2, 3, "impostazione sconosciuta", "forse \"lunghezza\"?"},
         {"unknown variant list", "orvaldi\n  variante m = maschio\noutput\n  a\nmaschi\n  b\n", 2, 16, "lista sconosciuta: \"maschio\"", "forse \"maschi\"?"},
         {"bad escape", "output\n  a\\qb\n", 2, 4, "sequenza \"\\q\" non valida", ""},
@@ -128,7 +165,7 @@ TEST_CASE("style file problems: each with its place, message and hint")
         {"file too large", "output\n" + std::string(limits::kFileBytes, ' ') + "  a\n", 1, 1, "file troppo grande", ""},
     };
     for (const Row &row : rows) {
-        CAPTURE(row.what);
+        CAPTURE(std::string(row.what));
         const StyleLoad l = ParseStyle(row.text, "s.txt", "s");
         CHECK_FALSE(l.style);
         REQUIRE_FALSE(l.problems.empty());
@@ -139,6 +176,44 @@ TEST_CASE("style file problems: each with its place, message and hint")
         CHECK_MESSAGE(p.message.find(row.message) != std::string::npos, p.message);
         CHECK_MESSAGE(p.hint.find(row.hint) != std::string::npos, p.hint);
     }
+}
+
+// The window shows a file's first problem only: it must be the one to mend.
+TEST_CASE("a missing output is told after what may cause it, and not at all where a line meant it")
+{
+    const struct {
+        const char *what;
+        std::string text;
+        std::vector<std::string> problems; // every one, in order
+    } rows[] = {
+        {"a line that meant output", "// elfi\n$output = [nome]\nnome\n  a\n",
+         {"s.txt:2:1: errore: \"$output\" non è supportato (scrivi output da solo su una riga e sotto, rientrato: [nome])"}},
+        {"output as a variable", "output = [nome]\nnome\n  a\n",
+         {"s.txt:1:1: errore: \"output =\" non è supportato (scrivi output da solo su una riga e sotto, rientrato: [nome])"}},
+        {"output with a colon", "nome\n  a\noutput:\n  [nome]\n",
+         {"s.txt:3:1: errore: nome di lista non valido: \"output:\" (lettere, cifre e _, senza spazi né trattini: scrivi "
+          "output, qui e in ogni [output:])"}},
+        {"no output, and other problems", "nomi\n  a^0\n  [b\n",
+         {"s.txt:2:4: errore: peso zero (un numero maggiore di zero, al massimo 1000000, con al più 4 decimali)",
+          "s.txt:3:3: errore: parentesi [ non chiusa (aperta alla colonna 3)",
+          "s.txt:1:1: errore: manca la lista output (la lista da cui parte ogni nome)"}},
+    };
+    for (const auto &row : rows) {
+        CAPTURE(std::string(row.what));
+        const StyleLoad l = ParseStyle(row.text, "s.txt", "s");
+        CHECK_FALSE(l.style);
+        std::vector<std::string> got;
+        for (const StyleProblem &p : l.problems)
+            got.push_back(FormatProblem(p));
+        CHECK(got == row.problems);
+    }
+}
+
+TEST_CASE("text that only looks like HTML or a method is text")
+{
+    const auto style = load("output\n  Gatto & Volpe\n  a < b > c\n  <3\n  Mr. Smith\n  Ser.Pietro\n  &c.\n");
+    const StyleOutcomes o = EnumerateOutcomes(NameMaker(style));
+    CHECK(o.texts == std::vector<std::string>{"&c.", "<3", "Gatto & Volpe", "Mr. Smith", "Ser.Pietro", "a < b > c"});
 }
 
 TEST_CASE("what is not a text file is refused in one line, not a column of byte errors")
