@@ -54,7 +54,7 @@ public:
             return style_->write(start_, out, random);
         for (int tries = 0; tries < limits::kFilterTries; ++tries) {
             char *end = style_->write(start_, out, random);
-            ApplyCapitals(style_->capitals(), out, end);
+            ApplyCapitals(style_->capitals(), style_->particles(), out, end);
             if (filters_.accepts(std::string_view(out, static_cast<std::size_t>(end - out))))
                 return end;
         }

@@ -194,8 +194,12 @@ std::shared_ptr<Style> StyleBuilder::finish(std::uint32_t output)
 }
 
 void StyleBuilder::settle(Style &style, std::string name, std::vector<Style::Variant> variants, Capitals capitals,
-                          StyleFilters filters, std::uint32_t fingerprint)
+                          StyleFilters filters, std::uint32_t fingerprint, const std::vector<std::string> &particles)
 {
+    style.particles_ = StandardParticles();
+    style.particles_.insert(style.particles_.end(), particles.begin(), particles.end());
+    std::sort(style.particles_.begin(), style.particles_.end());
+    style.particles_.erase(std::unique(style.particles_.begin(), style.particles_.end()), style.particles_.end());
     style.name_ = std::move(name);
     style.variants_ = std::move(variants);
     style.capitals_ = capitals;

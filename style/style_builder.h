@@ -40,8 +40,9 @@ public:
     // References must be resolved.
     std::uint32_t fingerprint(std::string_view settings) const;
     // What a style file says beside its lists.
+    // particles: the file's own, beside the standard ones.
     static void settle(Style &style, std::string name, std::vector<Style::Variant> variants, Capitals capitals,
-                       StyleFilters filters, std::uint32_t fingerprint);
+                       StyleFilters filters, std::uint32_t fingerprint, const std::vector<std::string> &particles = {});
     static void markBuiltin(Style &style, std::uint16_t number) { style.builtin_ = number; }
 
 private:

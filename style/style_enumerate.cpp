@@ -223,7 +223,7 @@ StyleOutcomes EnumerateOutcomes(const NameMaker &maker)
     // chances are then those of a name given that it passed.
     Texts kept;
     for (auto &[text, m] : all) {
-        ApplyCapitals(maker.capitals(), text.data(), text.data() + text.size());
+        ApplyCapitals(maker.capitals(), s.particles(), text.data(), text.data() + text.size());
         if (maker.filters().accepts(text))
             kept[std::move(text)] += m;
     }

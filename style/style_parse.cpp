@@ -225,7 +225,8 @@ StyleLoad Parser::run(std::string_view bytes, const std::string &defaultName)
         // A list code made from a file that means something else is refused;
         // one saved another way still reads.
         fingerprint_ = builder_.fingerprint(settingsText());
-        StyleBuilder::settle(*style, name_.empty() ? defaultName : name_, style->variants(), capitals_, filters_, fingerprint_);
+        StyleBuilder::settle(*style, name_.empty() ? defaultName : name_, style->variants(), capitals_, filters_, fingerprint_,
+                             particles_);
         result.style = std::move(style);
     }
     return result;

@@ -127,6 +127,7 @@ private:
     };
     std::vector<VariantSetting> variants_;
     Capitals capitals_ = Capitals::None;
+    std::vector<std::string> particles_; // Windows-1252, lower case
     StyleFilters filters_;
     int filterLine_ = 0;
     // "nomi esclusi": the list whose entries no name may be.

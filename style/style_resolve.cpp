@@ -146,7 +146,7 @@ std::shared_ptr<Style> Parser::resolve()
         return nullptr;
 
     std::shared_ptr<Style> style = builder_.finish(output->second);
-    StyleBuilder::settle(*style, std::string(), std::move(variants), capitals_, filters_, fingerprint_);
+    StyleBuilder::settle(*style, std::string(), std::move(variants), capitals_, filters_, fingerprint_, particles_);
     for (const auto &[l, what] : starts) {
         const auto &list = lists[l];
         if (style->maxLength(l) > limits::kNameChars)

@@ -445,6 +445,46 @@ TEST_CASE("capitals and filters: names and exact chances given that a name passe
         CHECK(g.weights[i] == count[g.texts[i]]);
 }
 
+TEST_CASE("capitals by words: particles stay small inside a name, and a word starts after an apostrophe")
+{
+    const struct {
+        Capitals capitals;
+        const char *written, *shown;
+    } rows[] = {
+        {Capitals::Words, "ugo da forl\xEC detto il pio", "Ugo da Forl\xEC detto il Pio"},
+        {Capitals::Words, "da forl\xEC", "Da Forl\xEC"}, // the first word is still the name's start
+        {Capitals::Words, "o'brien", "O'Brien"},
+        {Capitals::Words, "martello dell'orso", "Martello dell'Orso"},
+        {Capitals::Words, "dell'orso", "Dell'Orso"},
+        {Capitals::Words, "martello-d'oro", "Martello-d'Oro"},
+        {Capitals::Words, "o\x92neill", "O\x92Neill"}, // the typographic apostrophe
+        {Capitals::Words, "the king's inn", "The King's Inn"},
+        {Capitals::Words, "l'orso della valle", "L'Orso della Valle"},
+        {Capitals::Words, "jan van der berg", "Jan van Der Berg"},
+        {Capitals::Words, "ugo Detto Il Pio", "Ugo Detto Il Pio"}, // capitals written stay
+        {Capitals::Words, "delfo dalla delle", "Delfo dalla delle"}, // particles are whole words
+        {Capitals::Words, "detti dellaro", "Detti Dellaro"},
+        {Capitals::First, "da forl\xEC detto il pio", "Da forl\xEC detto il pio"},
+        {Capitals::First, "o'brien", "O'brien"},
+    };
+    for (const auto &row : rows) {
+        CAPTURE(std::string(row.written));
+        std::string name = row.written;
+        ApplyCapitals(row.capitals, name.data(), name.data() + name.size());
+        CHECK(name == row.shown);
+    }
+
+    // A file adds its own, as written or elided; the standard ones stay.
+    const auto own = load("orvaldi\n  maiuscole = parole\n  particelle = der, zu, degl'\noutput\n"
+                          "  jan van der berg zu haus\n  ugo degl'uberti di sopra\n");
+    CHECK(chances(NameMaker(own)) == std::map<std::string, double>{{"Jan van der Berg zu Haus", 0.5},
+                                                                     {"Ugo degl'Uberti di Sopra", 0.5}});
+    const StyleLoad bad = ParseStyle("orvaldi\n  particelle = du, Van, van der\noutput\n  a\n", "s.txt", "s");
+    REQUIRE(bad.problems.size() == 2);
+    CHECK(FormatProblem(bad.problems[0]).rfind("s.txt:2:20: errore: particella non valida: \"Van\" (una parola di sole lettere minuscole", 0) == 0);
+    CHECK(bad.problems[1].message == "particella non valida: \"van der\"");
+}
+
 TEST_CASE("whole names left out: no name equals an entry of the list named, figures exact among the rest")
 {
     // Six derivations: Bora Bori Dòra Dòri Gira Giri, the ends weighing 2 and 1.
