@@ -60,6 +60,11 @@ inline constexpr std::uint64_t kDerivations = 1000000;
 inline constexpr std::uint64_t kFilterCheckDerivations = 200000;
 // A filtered draw that finds nothing in this many tries gives up.
 inline constexpr int kFilterTries = 1000000;
+// Lists without repeats of a style too large to walk: at most this many
+// names, and this many lists drawn before giving up (each has no repeat at
+// least half the time, so giving up has a chance below 2^-100).
+inline constexpr std::uint64_t kDistinctNames = 1000000;
+inline constexpr int kDistinctTries = 100;
 } // namespace limits
 
 // One problem of a style file; line and column count from 1, the column in

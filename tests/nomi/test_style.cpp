@@ -588,12 +588,22 @@ TEST_CASE("an own style's lists without repeats follow its lists conditioned on 
         for (int b = 0; b < 3; ++b)
             if (a != b)
                 total += conditional[{a, b}] = w[a] * w[b];
-    for (DistinctMethod method : {DistinctMethod::WholeListRejection, DistinctMethod::ConditionalPoisson}) {
+    // The two ways from the texts, and whole lists of names as a style too
+    // large to walk is drawn.
+    for (int method = 0; method < 3; ++method) {
+        CAPTURE(method);
         ClockRandom random(31);
         const int draws = 30000;
         std::map<std::pair<int, int>, int> seen;
         for (int i = 0; i < draws; ++i) {
-            const auto list = DrawDistinct(o, maker, 2, random, method);
+            if (method == 2) {
+                const auto names = DrawDistinctNames(maker, 2, random);
+                REQUIRE(names.size() == 2);
+                ++seen[{names[0][0] - 'A', names[1][0] - 'A'}];
+                continue;
+            }
+            const auto list = DrawDistinct(o, maker, 2, random,
+                                           method == 0 ? DistinctMethod::WholeListRejection : DistinctMethod::ConditionalPoisson);
             ++seen[{int(list[0]), int(list[1])}];
         }
         double chi = 0;
@@ -604,6 +614,51 @@ TEST_CASE("an own style's lists without repeats follow its lists conditioned on 
         // Five degrees of freedom: 20.5 is the 0.1 % point.
         CHECK_MESSAGE(chi < 20.5, chi);
     }
+}
+
+// The bound lists without repeats of large styles rest on, against the exact
+// chance of the likeliest text of small styles where texts meet.
+TEST_CASE("the likeliest text's bound without the walk holds where derivations spell one text")
+{
+    const struct {
+        const char *what;
+        std::string text;
+    } rows[] = {
+        {"a+ab and aa+b", "output\n  [p][q]\np\n  a\n  aa\nq\n  ab\n  b\n"},
+        {"one text twice in a list", "output\n  [p]x\n  [p]y\np\n  a\n  a^3\n  b\n"},
+        {"capitals make two texts one", "orvaldi\n  maiuscole = iniziale\noutput\n  anna\n  Anna\n  bruno\n"},
+        {"capitals by words, inside", "orvaldi\n  maiuscole = parole\noutput\n  [p] [p]\np\n  eva\n  Eva\n  \xC3\xA8va\n"},
+        {"runs of a or aa", "output\n  {a|aa}{a|aa}{a|aa}{a|aa}{a|aa}{a|aa}\n"},
+        {"numbers that meet", "output\n  {1-12}{1-12}{1-12}\n"},
+        {"a choice beside a plain entry", "output\n  ab\n  a{b|c}^3\n  [x][x]\nx\n  a\n  b\n"},
+        {"weights and a list within a list", "output\n  [x]{|s}\n  [y]^0.25\nx\n  [y]\n  o\ny\n  o^7\n  os\n"},
+    };
+    for (const auto &row : rows) {
+        CAPTURE(std::string(row.what));
+        const NameMaker maker(load(row.text));
+        const StyleOutcomes o = EnumerateOutcomes(maker);
+        const Mass top = *std::max_element(o.weights.begin(), o.weights.end());
+        const double exact = std::log10(static_cast<double>(top) / static_cast<double>(o.total));
+        const StyleBounds b = BoundStyle(maker);
+        CHECK(b.topTextLog10 >= exact - 1e-12);
+        CHECK(b.topTextLog10 <= 0);
+        CHECK(b.topDerivationLog10 <= exact + 1e-12);
+    }
+    // Where no two derivations meet, the bound is the chance itself.
+    std::string letters = "output\n  [a][a][a][a][a]\na\n";
+    for (char c = 'b'; c <= 'u'; ++c)
+        letters += std::string("  ") + c + "\n";
+    CHECK(BoundStyle(NameMaker(load(letters))).topTextLog10 == doctest::Approx(-5 * std::log10(20.0)));
+    // Filters that may refuse a name leave the chances of the rest unknown.
+    StyleFilters some;
+    some.excluded = {"b"};
+    CHECK_FALSE(BoundStyle(NameMaker(load(letters), NameMaker::kOutput, some)).filtersPassAll);
+    CHECK(DistinctWithoutWalk(BoundStyle(NameMaker(load(letters), NameMaker::kOutput, some))) == 1);
+    StyleFilters all;
+    all.minLength = 5;
+    all.maxLength = 5;
+    CHECK(BoundStyle(NameMaker(load(letters), NameMaker::kOutput, all)).filtersPassAll);
+    CHECK(DistinctWithoutWalk(BoundStyle(NameMaker(load(letters)))) == 1789); // 1789 * 1788 <= 20^5 < 1790 * 1789
 }
 
 TEST_CASE("list codes carry an own style's fingerprint, variant and filters")
