@@ -756,6 +756,55 @@ TEST_CASE("help, version and figures")
     CHECK_NE(justPossible[2].find("> 99,9999 %"), std::string::npos);
 }
 
+// The header of -t says where each column is; every row keeps to it.
+TEST_CASE("-t: the columns stay where the header puts them, whatever the file's name and fractions")
+{
+    // One character a place: "più" is three columns wide, not four. The
+    // figures hold nothing past two bytes of UTF-8.
+    auto chars = [](const std::string &line) {
+        std::u32string text;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const auto c = static_cast<unsigned char>(line[i]);
+            if ((c & 0xE0) == 0xC0 && i + 1 < line.size())
+                text += static_cast<char32_t>(((c & 0x1F) << 6) | (static_cast<unsigned char>(line[++i]) & 0x3F));
+            else
+                text += static_cast<char32_t>(c);
+        }
+        return text;
+    };
+    TempDir dir;
+    const Result builtin = run({"-t", "-s", "nani", "-n", "2"});
+    const auto rows = lines(builtin.out);
+    REQUIRE_EQ(rows.size(), std::size_t(3));
+    // As it always was.
+    CHECK_EQ(rows[1], "stile         n.  testi diversi  più probabile              ripetizioni attese  almeno una ripetizione");
+    CHECK_EQ(rows[2], "nani           3           2000  11/4000 (0,2750 %)                   0,001625                0,1625 %");
+    for (const std::string &name : {std::string("nani delle colline di sopra.txt"), std::string("città.txt")})
+        for (const std::string &style : {std::string("output\n  Bor\n  Dain\n"), std::string("output\n  a^999999.9999\n  b^0.0001\n")})
+            for (const char *encoding : {"utf-8", "windows-1252"}) {
+                CAPTURE(name);
+                CAPTURE(style);
+                const Result r = run({"-t", "-s", dir.file(name, style), "-k", encoding});
+                REQUIRE_EQ(r.code, 0);
+                const auto table = lines(std::string(encoding) == "utf-8" ? r.out : Cp1252ToUtf8(r.out));
+                REQUIRE_EQ(table.size(), std::size_t(3));
+                const std::u32string head = chars(table[1]), row = chars(table[2]);
+                CHECK_EQ(row.size(), head.size());
+                // Right-aligned columns end where their titles end; the
+                // likeliest text starts where its title starts.
+                for (const char32_t *title : {U"n.", U"testi diversi", U"ripetizioni attese"}) {
+                    const std::size_t end = head.find(title) + std::char_traits<char32_t>::length(title);
+                    REQUIRE_LT(end, row.size());
+                    CHECK_NE(row[end - 1], U' ');
+                    CHECK_EQ(row[end], U' ');
+                }
+                const std::size_t top = head.find(U"più probabile");
+                CHECK_EQ(row.substr(top - 2, 2), U"  ");
+                CHECK_NE(row[top], U' ');
+                CHECK_NE(row.back(), U' ');
+            }
+}
+
 TEST_CASE("a list of any length streams and stops quietly when the reader goes")
 {
     ClosingOutput out(1 << 20);
