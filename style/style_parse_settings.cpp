@@ -213,7 +213,11 @@ std::string Parser::settingsText() const
     particles.erase(std::unique(particles.begin(), particles.end()), particles.end());
     for (const std::string &p : particles)
         s += "particella=" + p + "\n";
-    s += "lunghezza=" + std::to_string(filters_.minLength) + "-" + std::to_string(filters_.maxLength) + "\n";
+    // No upper bound is written as none: the largest size differs between
+    // 32 and 64 bits, and a code must read the same on the page.
+    const bool unbounded = filters_.maxLength == std::numeric_limits<std::size_t>::max();
+    s += "lunghezza=" + std::to_string(filters_.minLength) + "-" + (unbounded ? std::string() : std::to_string(filters_.maxLength))
+         + "\n";
     for (const std::string &e : filters_.excluded)
         s += "escludi=" + std::to_string(e.size()) + ":" + e + "\n";
     if (excludedList_)
