@@ -239,6 +239,16 @@ std::size_t Parser::skipHtml(const Line &line, std::size_t at, std::size_t to)
             for (const auto &[entity, text] : known)
                 if (name == entity)
                     code = text;
+            // Only names HTML has: "Tom&Jerry;" stays text. Accented
+            // letters are a letter and the accent's name ("&egrave;").
+            static const char *const accents[] = {"acute", "grave", "circ", "uml", "tilde", "cedil", "ring", "slash", "lig"};
+            const bool accented = name.size() > 3
+                                  && std::any_of(std::begin(accents), std::end(accents), [&](const char *a) {
+                                         return name.compare(1, std::string::npos, a) == 0
+                                                || (name.size() > 4 && name.compare(2, std::string::npos, a) == 0);
+                                     });
+            if (code.empty() && !accented && name != "szlig")
+                return at;
         }
         if (end >= to || t[end] != ';')
             return at;

@@ -141,6 +141,7 @@ TEST_CASE("style file problems: each with its place, message and hint")
         {"HTML in a choice", "output\n  {a|<i>b</i>}\n", 2, 6, "HTML non è supportato: \"<i>\"", ""},
         {"HTML entity", "output\n  Gatto &amp; Volpe\n", 2, 9, "entità HTML non supportata: \"&amp;\"", "scrivi il carattere stesso: &"},
         {"HTML numeric entity", "output\n  Ren&#233;\n", 2, 6, "entità HTML", "scrivi il carattere stesso: é"},
+        {"HTML accented letter", "output\n  Ren&eacute;\n", 2, 6, "entità HTML non supportata: \"&eacute;\"", "il carattere stesso"},
         {"article", "output\n  {a} elfo\n", 2, 3, "{a} non è supportato", ""},
         {"property", "output\n  a = b\n", 2, 5, "proprietà e variabili", ""},
         {"nested list", "output\n  a\n    b\n", 3, 5, "liste annidate non sono supportate", ""},
@@ -211,9 +212,9 @@ TEST_CASE("a missing output is told after what may cause it, and not at all wher
 
 TEST_CASE("text that only looks like HTML or a method is text")
 {
-    const auto style = load("output\n  Gatto & Volpe\n  a < b > c\n  <3\n  Mr. Smith\n  Ser.Pietro\n  &c.\n");
+    const auto style = load("output\n  Gatto & Volpe\n  a < b > c\n  <3\n  Mr. Smith\n  Ser.Pietro\n  &c.\n  Tom&Jerry;\n");
     const StyleOutcomes o = EnumerateOutcomes(NameMaker(style));
-    CHECK(o.texts == std::vector<std::string>{"&c.", "<3", "Gatto & Volpe", "Mr. Smith", "Ser.Pietro", "a < b > c"});
+    CHECK(o.texts == std::vector<std::string>{"&c.", "<3", "Gatto & Volpe", "Mr. Smith", "Ser.Pietro", "Tom&Jerry;", "a < b > c"});
 }
 
 TEST_CASE("what is not a text file is refused in one line, not a column of byte errors")
@@ -709,6 +710,9 @@ TEST_CASE("an own style's fingerprint follows what the file means, not how it wa
                              "luogo\n  Monte\n"
                              "esempi\n  Dain di Monte\n";
     const std::uint32_t fingerprint = load(base)->fingerprint();
+    // Pinned, so it is the same on every machine: the page's engine is 32-bit.
+    CHECK(fingerprint == 0xb9bf13f5u);
+    CHECK(load("output\n  a\n")->fingerprint() == 0x9122d7f0u);
     auto replaced = [&](const std::string &from, const std::string &to) {
         std::string text = base;
         const auto at = text.find(from);
