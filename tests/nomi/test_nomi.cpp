@@ -784,7 +784,11 @@ TEST_CASE("-t: the columns stay where the header puts them, whatever the file's 
             for (const char *encoding : {"utf-8", "windows-1252"}) {
                 CAPTURE(name);
                 CAPTURE(style);
-                const Result r = run({"-t", "-s", dir.file(name, style), "-k", encoding});
+                // Paths are UTF-8 to the program; Windows' narrow paths are not.
+                const std::filesystem::path file = dir.path / std::filesystem::path(std::u8string(name.begin(), name.end()));
+                std::ofstream(file, std::ios::binary) << style;
+                const std::u8string written = file.u8string();
+                const Result r = run({"-t", "-s", std::string(written.begin(), written.end()), "-k", encoding});
                 REQUIRE_EQ(r.code, 0);
                 const auto table = lines(std::string(encoding) == "utf-8" ? r.out : Cp1252ToUtf8(r.out));
                 REQUIRE_EQ(table.size(), std::size_t(3));
