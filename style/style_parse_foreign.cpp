@@ -101,8 +101,8 @@ bool Parser::refuseTopLine(const Line &line)
         } else if (key == "description") {
             problem(n, 1, "\"description\" non è supportato",
                     "una descrizione va in un commento, // " + value + "; il nome dello stile nella lista orvaldi come nome = ...");
-        } else if (key == "nome" || key == "maiuscole" || key == "particelle" || key == "lunghezza" || key == "escludi" || key == "nomi esclusi"
-                   || key.rfind("variante", 0) == 0) {
+        } else if (key == "nome" || key == "maiuscole" || key == "particelle" || key == "lunghezza" || key == "escludi"
+                   || key == "nomi esclusi" || key.rfind("variante", 0) == 0) {
             problem(n, 1, "impostazione fuori dalla lista orvaldi", "rientrala sotto una riga orvaldi");
         } else {
             problem(n, 1, "variabili non sono supportate", "una riga senza rientro è il nome di una lista");
