@@ -3,10 +3,13 @@
 
 // The style-file reader on arbitrary bytes, and then whatever a style that
 // came out of it is used for: names from its start list and each variant,
-// its bounds, and, when small, every text it can give. Names are checked
-// against what the style says of itself, so a wrong answer aborts as surely
-// as a bad read or write does.
+// its bounds, and, when small, every text it can give and a list without
+// repeats drawn as large styles draw them. Names are checked against what
+// the style says of itself, and the same file saved with CR LF and a
+// byte-order mark must mean the same style, so a wrong answer aborts as
+// surely as a bad read or write does.
 
+#include "distinct_draw.h"
 #include "random_source.h"
 #include "name_maker.h"
 
@@ -127,6 +130,55 @@ void exercise(const std::shared_ptr<const orvaldi::Style> &style, std::size_t va
     for (const std::string &name : drawn)
         if (!std::binary_search(outcomes.texts.begin(), outcomes.texts.end(), name))
             fail("a drawn name is not among the outcomes", name);
+    if (outcomes.size() == 0)
+        return;
+
+    // The likeliest text lies between the likeliest derivation and the bound
+    // that lists without repeats of large styles rest on.
+    const double top = std::log10(static_cast<double>(*std::max_element(outcomes.weights.begin(), outcomes.weights.end()))
+                                  / static_cast<double>(outcomes.total));
+    if (bounds.filtersPassAll && !(top <= bounds.topTextLog10 + 1e-9))
+        fail("bounds: a text likelier than the bound on any text");
+    if (!maker.filtered() && !(bounds.topDerivationLog10 <= top + 1e-9))
+        fail("bounds: a derivation likelier than the likeliest text");
+    // As many names as the bound allows, capped: a list of them has no repeat
+    // at least half the time, so a hundred lists in a row with one would
+    // mean a wrong bound.
+    const std::uint64_t n = std::min<std::uint64_t>({orvaldi::DistinctWithoutWalk(bounds), outcomes.size(), 6});
+    if (n < 2 || !bounds.filtersPassAll)
+        return;
+    orvaldi::ClockRandom random(99);
+    std::vector<std::string> list;
+    try {
+        list = orvaldi::DrawDistinctNames(maker, n, random);
+    } catch (const std::runtime_error &e) {
+        fail("a list without repeats the bound promised", e.what());
+    }
+    std::sort(list.begin(), list.end());
+    if (list.size() != n || std::adjacent_find(list.begin(), list.end()) != list.end())
+        fail("a list without repeats that repeats or falls short");
+    for (const std::string &name : list)
+        if (!std::binary_search(outcomes.texts.begin(), outcomes.texts.end(), name))
+            fail("a name of a list without repeats is not among the outcomes", name);
+}
+
+// The same file with CR LF line ends and a byte-order mark: the same style,
+// the same fingerprint.
+void resaved(std::string_view bytes, const orvaldi::Style &style)
+{
+    if (bytes.find('\r') != std::string_view::npos || bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return;
+    std::string crlf = "\xEF\xBB\xBF";
+    for (char c : bytes)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    if (crlf.size() > orvaldi::limits::kFileBytes)
+        return;
+    const orvaldi::StyleLoad again = orvaldi::ParseStyle(crlf, "fuzz.txt", "fuzz");
+    if (!again.style)
+        fail("saved with CR LF and a byte-order mark, the style has problems",
+             again.problems.empty() ? std::string_view() : std::string_view(again.problems.front().message));
+    if (again.style->fingerprint() != style.fingerprint())
+        fail("saved with CR LF and a byte-order mark, the style has another fingerprint");
 }
 
 } // namespace
@@ -148,5 +200,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     exercise(style, orvaldi::NameMaker::kOutput);
     for (std::size_t v = 0; v < style->variants().size(); ++v)
         exercise(style, v);
+    resaved(bytes, *style);
     return 0;
 }

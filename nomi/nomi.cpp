@@ -43,20 +43,28 @@ std::string errorText(int error)
 
 // What a list needs before its first name is written: the texts for a list
 // without repeats, and a refusal rather than a hunt for names no filter lets
-// through.
+// through, or for a list without repeats that the style can rarely give.
+// Without texts, a list without repeats is drawn by whole-list rejection.
 std::optional<StyleOutcomes> prepare(const NameMaker &maker, const ListRecipe &recipe, const std::string &shown)
 {
     if (!recipe.distinct && !maker.filtered())
         return std::nullopt;
     const StyleBounds bounds = BoundStyle(maker);
-    if (!bounds.enumerable && recipe.distinct)
-        throw UsageError{"lo stile " + shown + " ha " + derivationsText(bounds)
-                         + " modi di comporre un nome, oltre i " + std::to_string(limits::kDerivations)
-                         + " che si possono contare: liste senza ripetizioni impossibili"};
+    if (!bounds.enumerable && recipe.distinct) {
+        const std::uint64_t most = DistinctWithoutWalk(bounds);
+        const std::string ways = "lo stile " + shown + " ha " + derivationsText(bounds)
+                                 + " modi di comporre un nome, oltre i " + std::to_string(limits::kDerivations)
+                                 + " che si possono contare";
+        if (recipe.count > most && !bounds.filtersPassAll)
+            throw UsageError{ways + ", e con i filtri non si sa quanto spesso un nome si ripete: liste senza ripetizioni impossibili"};
+        if (recipe.count > most)
+            throw UsageError{ways + ": senza contarli si garantiscono liste senza ripetizioni fino a " + std::to_string(most)
+                             + (most == 1 ? " nome" : " nomi") + ", non di " + std::to_string(recipe.count)};
+    }
     // Walking a large style only to learn that some name passes costs more
     // than the draws that would find out: past a small walk, the lengths
     // decide, and the draw gives up if nothing passes.
-    if (!recipe.distinct
+    if ((!recipe.distinct || !bounds.enumerable)
         && (!bounds.enumerable || bounds.derivations > limits::kFilterCheckDerivations)) {
         const StyleFilters &f = maker.filters();
         if (f.minLength > bounds.maxLength || f.maxLength < bounds.minLength)
@@ -80,6 +88,14 @@ void writeList(const NameMaker &maker, const ListRecipe &recipe, const StyleOutc
     ClockRandom random(recipe.seed);
     ListWriter writer(out, layout, recipe.count);
     const bool utf8 = layout.encoding == Encoding::Utf8;
+    if (recipe.distinct && !outcomes) {
+        const auto names = DrawDistinctNames(maker, recipe.count, random);
+        writer.begin();
+        for (const std::string &text : names)
+            writer.name(utf8 ? Cp1252ToUtf8(text) : text);
+        writer.end();
+        return;
+    }
     if (recipe.distinct) {
         const auto list = DrawDistinct(*outcomes, maker, recipe.count, random);
         writer.begin();

@@ -91,7 +91,8 @@ Chosen resolve(const std::string &given)
         throw UsageError{"stile sconosciuto: \"" + given + "\" (stili: " + builtinWords() + ")"};
     }
     std::error_code error;
-    const bool isFile = std::filesystem::is_regular_file(given, error);
+    // The path is UTF-8, which a narrow path on Windows is not.
+    const bool isFile = std::filesystem::is_regular_file(std::filesystem::path(std::u8string(given.begin(), given.end())), error);
     if (given.find_first_of("/\\") == std::string::npos && !endsWithTxt(given) && !isFile)
         return byStem(given);
     if (!isFile)

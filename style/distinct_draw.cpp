@@ -3,9 +3,11 @@
 
 #include "distinct_draw.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace orvaldi {
@@ -109,6 +111,44 @@ DistinctMethod ChooseDistinctMethod(const StyleOutcomes &o, std::uint64_t n)
     const double dn = static_cast<double>(n);
     const double pairs = dn * (dn - 1) / 2 * squares / (total * total);
     return pairs <= 1.0 ? DistinctMethod::WholeListRejection : DistinctMethod::ConditionalPoisson;
+}
+
+std::uint64_t DistinctWithoutWalk(const StyleBounds &b)
+{
+    if (!b.filtersPassAll)
+        return 1;
+    // n(n-1) <= 1/U: the chance of a repeat is at most n(n-1)/2 * U <= 1/2.
+    const double top = static_cast<double>(limits::kDistinctNames);
+    if (-b.topTextLog10 >= 2 * std::log10(top))
+        return limits::kDistinctNames;
+    const double inverse = std::pow(10.0, -b.topTextLog10);
+    auto n = static_cast<std::uint64_t>((1 + std::sqrt(1 + 4 * inverse)) / 2);
+    while (n > 1 && static_cast<double>(n) * static_cast<double>(n - 1) > inverse)
+        --n;
+    return std::max<std::uint64_t>(n, 1);
+}
+
+std::vector<std::string> DrawDistinctNames(const NameMaker &maker, std::uint64_t n, ClockRandom &random)
+{
+    std::string buffer(maker.maxLength(), '\0');
+    std::unordered_set<std::string> seen;
+    std::vector<std::string> list;
+    for (int attempt = 0; attempt < limits::kDistinctTries; ++attempt) {
+        list.clear();
+        seen.clear();
+        while (list.size() < n) {
+            const char *end = maker.write(buffer.data(), random);
+            std::string name(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+            // Dropped at its first repeat: it would be dropped at the end anyway.
+            if (!seen.insert(name).second)
+                break;
+            list.push_back(std::move(name));
+        }
+        if (list.size() == n)
+            return list;
+    }
+    throw std::runtime_error("nessuna lista senza ripetizioni in " + std::to_string(limits::kDistinctTries)
+                             + " liste: lo stile ripete i nomi più spesso di quanto sembrava");
 }
 
 std::vector<std::uint32_t> DrawDistinct(const StyleOutcomes &outcomes, const NameMaker &maker,

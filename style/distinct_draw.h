@@ -6,6 +6,7 @@
 #include "name_maker.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace orvaldi {
@@ -30,5 +31,15 @@ std::vector<std::uint32_t> DrawDistinct(const StyleOutcomes &outcomes, const Nam
 
 // The method Automatic picks for n texts.
 DistinctMethod ChooseDistinctMethod(const StyleOutcomes &outcomes, std::uint64_t n);
+
+// Lists without repeats from a style too large to walk, by whole-list
+// rejection, which is exact for any style: the most names for which a bound
+// proves that a window list has no repeat at least half the time (any two of
+// its n names are one text with a chance of at most 1/(n(n-1))), at most
+// limits::kDistinctNames; 1 when the filters may refuse names.
+std::uint64_t DistinctWithoutWalk(const StyleBounds &bounds);
+// n different names, drawn as the window draws lists and thrown away at a
+// repeat; gives up with std::runtime_error after limits::kDistinctTries lists.
+std::vector<std::string> DrawDistinctNames(const NameMaker &maker, std::uint64_t n, ClockRandom &random);
 
 } // namespace orvaldi

@@ -50,7 +50,7 @@ public:
             return draw(out, random);
         for (int tries = 0; tries < limits::kFilterTries; ++tries) {
             char *end = draw(out, random);
-            ApplyCapitals(style_->capitals(), out, end);
+            ApplyCapitals(style_->capitals(), style_->particles(), out, end);
             if (filters_.accepts(std::string_view(out, static_cast<std::size_t>(end - out))))
                 return end;
         }
@@ -147,6 +147,12 @@ struct StyleBounds {
     std::size_t minLength = 0, maxLength = 0;
     // Exact figures and lists without repeats are within the budget.
     bool enumerable = false;
+    // At most the chance of the likeliest text, capitals counted, as a power
+    // of ten: proven without the walk, so it holds where two derivations
+    // spell one text. It is the chance of a name drawn only where the
+    // filters pass every name the style can make.
+    double topTextLog10 = 0;
+    bool filtersPassAll = true;
 };
 StyleBounds BoundStyle(const NameMaker &maker);
 

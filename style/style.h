@@ -49,6 +49,8 @@ inline constexpr std::uint64_t kWeightTop = 1000000;
 inline constexpr std::size_t kVariants = 16;
 inline constexpr std::size_t kExclusions = 100;
 inline constexpr std::size_t kExclusionChars = 50;
+inline constexpr std::size_t kParticles = 100;       // words kept in lower case, beyond the standard ones
+inline constexpr std::size_t kParticleChars = 20;
 // Exact figures and lists without repeats walk every derivation: at most this
 // many, checked before the walk starts (about 3 s and 250 MB at the top).
 inline constexpr std::uint64_t kDerivations = 1000000;
@@ -58,6 +60,11 @@ inline constexpr std::uint64_t kDerivations = 1000000;
 inline constexpr std::uint64_t kFilterCheckDerivations = 200000;
 // A filtered draw that finds nothing in this many tries gives up.
 inline constexpr int kFilterTries = 1000000;
+// Lists without repeats of a style too large to walk: at most this many
+// names, and this many lists drawn before giving up (each has no repeat at
+// least half the time, so giving up has a chance below 2^-100).
+inline constexpr std::uint64_t kDistinctNames = 1000000;
+inline constexpr int kDistinctTries = 100;
 } // namespace limits
 
 // One problem of a style file; line and column count from 1, the column in
@@ -96,8 +103,20 @@ struct StyleFilters {
 
 // The text a filter compares: lower case, accents off ("Æ" -> "ae").
 std::string FoldForFilter(std::string_view cp1252);
-// Capitals on a Windows-1252 name, in place.
-void ApplyCapitals(Capitals capitals, char *begin, char *end);
+// The words "maiuscole = parole" leaves in lower case inside a name ("Ugo da
+// Forlì detto il Pio"): Windows-1252, lower case, sorted. A style file may
+// add its own.
+const std::vector<std::string> &StandardParticles();
+// Capitals on a Windows-1252 name, in place: the first word's first letter,
+// and with Capitals::Words every word's but a particle's; after an
+// apostrophe a word starts ("O'Brien", "dell'Orso"), but not an English
+// ending ("King's"). Capitals are only added, never taken away.
+// particles: sorted, in lower case.
+void ApplyCapitals(Capitals capitals, const std::vector<std::string> &particles, char *begin, char *end);
+inline void ApplyCapitals(Capitals capitals, char *begin, char *end)
+{
+    ApplyCapitals(capitals, StandardParticles(), begin, end);
+}
 
 class Style {
 public:
@@ -133,6 +152,8 @@ public:
     std::uint32_t output() const { return output_; }
     const std::vector<Variant> &variants() const { return variants_; }
     Capitals capitals() const { return capitals_; }
+    // The words Capitals::Words leaves in lower case: the standard ones and the file's.
+    const std::vector<std::string> &particles() const { return particles_; }
     const StyleFilters &filters() const { return filters_; }
     std::uint16_t builtinNumber() const { return builtin_; } // 0 for a file's
 
@@ -211,6 +232,7 @@ private:
     std::uint16_t builtin_ = 0;
     std::vector<Variant> variants_;
     Capitals capitals_ = Capitals::None;
+    std::vector<std::string> particles_ = StandardParticles();
     StyleFilters filters_;
     std::vector<List> lists_;
     std::vector<Entry> entries_;

@@ -3,10 +3,74 @@
 
 #include "style_builder.h"
 
+#include "fnv1a.h"
+
 #include <algorithm>
 #include <numeric>
 
 namespace orvaldi {
+namespace {
+
+// Each text with its length first, so no two different lists of texts run
+// together into the same bytes.
+void hashText(Fnv1a &f, std::string_view text)
+{
+    f.number(text.size());
+    f.bytes(text);
+}
+
+void hashList(Fnv1a &f, const std::vector<StyleBuilder::List> &lists, std::uint32_t l)
+{
+    const StyleBuilder::List &list = lists[l];
+    f.number(list.entries.size());
+    for (const StyleBuilder::Entry &e : list.entries) {
+        f.number(e.weight);
+        // Adjacent texts are one text, and an empty one is none, as the
+        // style draws them: "[a] ^2" and "[a]^2" mean the same.
+        std::string text;
+        for (const StyleBuilder::Piece &p : e.pieces) {
+            if (p.list == Style::kNoList) {
+                text += p.text;
+                continue;
+            }
+            if (!text.empty()) {
+                f.byte('t');
+                hashText(f, text);
+                text.clear();
+            }
+            if (!lists[p.list].name.empty()) {
+                f.byte('r');
+                hashText(f, lists[p.list].name);
+            } else {
+                f.byte('{');
+                hashList(f, lists, p.list);
+            }
+        }
+        if (!text.empty()) {
+            f.byte('t');
+            hashText(f, text);
+        }
+        f.byte(';');
+    }
+}
+
+} // namespace
+
+std::uint32_t StyleBuilder::fingerprint(std::string_view settings) const
+{
+    Fnv1a f;
+    hashText(f, settings);
+    std::vector<std::uint32_t> named;
+    for (std::uint32_t l = 0; l < lists_.size(); ++l)
+        if (!lists_[l].name.empty())
+            named.push_back(l);
+    std::sort(named.begin(), named.end(), [&](std::uint32_t a, std::uint32_t b) { return lists_[a].name < lists_[b].name; });
+    for (std::uint32_t l : named) {
+        hashText(f, lists_[l].name);
+        hashList(f, lists_, l);
+    }
+    return f.folded32();
+}
 
 std::uint32_t StyleBuilder::addList(std::string name, int line, int column)
 {
@@ -155,8 +219,12 @@ std::shared_ptr<const Style> StyleBuilder::recoded(const Style &style, const Rec
 }
 
 void StyleBuilder::settle(Style &style, std::string name, std::vector<Style::Variant> variants, Capitals capitals,
-                          StyleFilters filters, std::uint32_t fingerprint)
+                          StyleFilters filters, std::uint32_t fingerprint, const std::vector<std::string> &particles)
 {
+    style.particles_ = StandardParticles();
+    style.particles_.insert(style.particles_.end(), particles.begin(), particles.end());
+    std::sort(style.particles_.begin(), style.particles_.end());
+    style.particles_.erase(std::unique(style.particles_.begin(), style.particles_.end()), style.particles_.end());
     style.name_ = std::move(name);
     style.variants_ = std::move(variants);
     style.capitals_ = capitals;

@@ -36,9 +36,15 @@ public:
 
     // The lists must not lead back to themselves.
     std::shared_ptr<Style> finish(std::uint32_t output);
+    // What the lists and the settings (given as a text of their own) mean,
+    // not how the file was saved: named lists in the order of their names,
+    // entries with their weights and texts, inline choices where they stand.
+    // References must be resolved.
+    std::uint32_t fingerprint(std::string_view settings) const;
     // What a style file says beside its lists.
+    // particles: the file's own, beside the standard ones.
     static void settle(Style &style, std::string name, std::vector<Style::Variant> variants, Capitals capitals,
-                       StyleFilters filters, std::uint32_t fingerprint);
+                       StyleFilters filters, std::uint32_t fingerprint, const std::vector<std::string> &particles = {});
     static void markBuiltin(Style &style, std::uint16_t number) { style.builtin_ = number; }
     // The same lists with every text recoded (lengths then count its bytes).
     using Recode = std::function<std::string(std::string_view)>;

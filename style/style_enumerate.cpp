@@ -6,6 +6,7 @@
 // draw from lists of masses P_e gets the mass T * lcm(P_e), and each of its
 // texts an integer share of it: chances stay exact fractions.
 #include "name_maker.h"
+#include "style_bound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,6 +194,9 @@ StyleBounds BoundStyle(const NameMaker &maker)
     b.minLength = s.minLength(maker.start());
     b.maxLength = s.maxLength(maker.start());
     b.enumerable = !b.derivationsOverflow && b.derivations <= limits::kDerivations && w.mass[maker.start()].has_value();
+    b.topTextLog10 = TopTextChanceLog10(s, maker.start(), maker.capitals() != Capitals::None);
+    const StyleFilters &f = maker.filters();
+    b.filtersPassAll = f.excluded.empty() && !f.excludedNames && f.minLength <= b.minLength && f.maxLength >= b.maxLength;
     return b;
 }
 
@@ -223,7 +227,7 @@ StyleOutcomes EnumerateOutcomes(const NameMaker &maker)
     // chances are then those of a name given that it passed.
     Texts kept;
     for (auto &[text, m] : all) {
-        ApplyCapitals(maker.capitals(), text.data(), text.data() + text.size());
+        ApplyCapitals(maker.capitals(), s.particles(), text.data(), text.data() + text.size());
         if (maker.filters().accepts(text))
             kept[std::move(text)] += m;
     }

@@ -5,7 +5,6 @@
 // game master fixes a file in one go; a file with any problem gives no style.
 #include "style_parser.h"
 
-#include "fnv1a.h"
 #include "text_input.h"
 
 #include <algorithm>
@@ -13,121 +12,28 @@
 
 namespace orvaldi {
 namespace parse {
+namespace {
 
-int toCp1252(char32_t c)
+enum IndentKind { kSpaces, kTabs, kMixed };
+
+IndentKind indentKind(const std::u32string &indent)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<int>(c);
-    static const char32_t high[32] = {
-        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-        0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
-    };
-    for (int i = 0; i < 32; ++i)
-        if (high[i] == c)
-            return 0x80 + i;
-    return -1;
+    const bool tabs = indent.find(U'\t') != std::u32string::npos;
+    const bool spaces = indent.find(U' ') != std::u32string::npos;
+    return tabs && spaces ? kMixed : tabs ? kTabs : kSpaces;
 }
 
-std::string hex(char32_t c)
+std::string indentWords(const std::u32string &indent)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
-    return buf;
-}
-
-
-std::string utf8(const std::u32string &s, std::size_t from, std::size_t to)
-{
-    std::string out;
-    to = std::min(to, s.size());
-    for (std::size_t i = from; i < to; ++i) {
-        const char32_t c = s[i];
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+    const std::size_t n = indent.size();
+    switch (indentKind(indent)) {
+    case kSpaces: return n == 1 ? "uno spazio" : std::to_string(n) + " spazi";
+    case kTabs: return n == 1 ? "una tabulazione" : std::to_string(n) + " tabulazioni";
+    default: return "tabulazioni e spazi";
     }
-    return out;
 }
 
-std::size_t editDistance(std::string_view a, std::string_view b)
-{
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diag = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t up = row[j];
-            const char x = static_cast<char>(std::tolower(static_cast<unsigned char>(a[i - 1])));
-            const char y = static_cast<char>(std::tolower(static_cast<unsigned char>(b[j - 1])));
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (x == y ? 0 : 1)});
-            diag = up;
-        }
-    }
-    return row[b.size()];
-}
-
-std::string nearest(std::string_view word, const std::vector<std::string> &names)
-{
-    std::string best;
-    std::size_t bestDistance = std::max<std::size_t>(2, word.size() / 3) + 1;
-    for (const std::string &n : names) {
-        const std::size_t d = editDistance(word, n);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = n;
-        }
-    }
-    return best;
-}
-
-
-std::optional<std::uint64_t> parseWeight(const std::u32string &s, std::size_t from, std::size_t to)
-{
-    std::uint64_t whole = 0, frac = 0;
-    int places = 0;
-    bool digits = false, point = false;
-    for (std::size_t i = from; i < to; ++i) {
-        const char32_t c = s[i];
-        if (c >= '0' && c <= '9') {
-            digits = true;
-            if (point) {
-                if (++places > limits::kWeightPlaces)
-                    return std::nullopt;
-                frac = frac * 10 + (c - '0');
-            } else {
-                whole = whole * 10 + (c - '0');
-                if (whole > limits::kWeightTop)
-                    return std::nullopt;
-            }
-        } else if ((c == '.' || c == ',') && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digits)
-        return std::nullopt;
-    for (; places < limits::kWeightPlaces; ++places)
-        frac *= 10;
-    const std::uint64_t w = whole * 10000 + frac;
-    if (w > limits::kWeightTop * 10000)
-        return std::nullopt;
-    return w;
-}
+} // namespace
 
 std::vector<Line> Parser::splitLines(std::string_view bytes)
 {
@@ -228,11 +134,6 @@ std::vector<Line> Parser::splitLines(std::string_view bytes)
 StyleLoad Parser::run(std::string_view bytes, const std::string &defaultName)
 {
     StyleLoad result;
-    // The file's bytes as a whole: a list code made from another version of
-    // the file is refused.
-    Fnv1a f;
-    f.bytes(bytes);
-    fingerprint_ = f.folded32();
     if (bytes.size() > limits::kFileBytes) {
         problem(1, 1, "file troppo grande", "al massimo " + std::to_string(limits::kFileBytes / 1024) + " KiB");
         result.problems = std::move(problems_);
@@ -241,8 +142,10 @@ StyleLoad Parser::run(std::string_view bytes, const std::string &defaultName)
     const std::vector<Line> lines = splitLines(bytes);
     constexpr std::uint32_t kNone = Style::kNoList;
     std::uint32_t current = kNone;
-    bool inSettings = false, settingsSeen = false;
-    std::size_t entryIndent = 0;
+    bool inSettings = false, settingsSeen = false, skipping = false;
+    // The first entry's indentation and line: the others are measured by it.
+    std::u32string entryIndent;
+    int entryLine = 0;
     std::map<std::string, int> firstLine;
     for (const Line &line : lines) {
         const std::u32string &t = line.text;
@@ -250,22 +153,16 @@ StyleLoad Parser::run(std::string_view bytes, const std::string &defaultName)
             const int col = 1;
             current = kNone;
             inSettings = false;
-            entryIndent = 0;
+            entryIndent.clear();
             bool ident = isNameStart(t[0]);
             for (char32_t c : t)
                 ident = ident && isNameChar(c);
             if (!ident) {
                 current = newList(std::string(), line.number, col);
-                if (t[0] == '$')
-                    problem(line.number, col, "\"" + utf8(t) + "\": le istruzioni speciali non sono supportate",
-                            "qui vanno solo liste e voci");
-                else if (t.find('=') != std::u32string::npos)
-                    problem(line.number, col, "variabili non sono supportate", "una riga senza rientro è il nome di una lista");
-                else
-                    problem(line.number, col, "nome di lista non valido: \"" + utf8(t) + "\"",
-                            "lettere, cifre e _, senza spazi; le voci vanno rientrate");
+                skipping = refuseTopLine(line);
                 continue;
             }
+            skipping = false;
             const std::string name = utf8(t);
             if (name == kSettings) {
                 if (settingsSeen)
@@ -290,16 +187,27 @@ StyleLoad Parser::run(std::string_view bytes, const std::string &defaultName)
             readSetting(line);
             continue;
         }
+        if (skipping)
+            continue;
         if (current == kNone) {
             problem(line.number, static_cast<int>(line.indent + 1), "voce fuori da una lista",
                     "scrivi prima, senza rientro, il nome della lista");
             continue;
         }
-        if (entryIndent == 0)
-            entryIndent = line.indent;
-        if (line.indent > entryIndent) {
-            problem(line.number, static_cast<int>(line.indent + 1), "liste annidate non sono supportate",
-                    "scrivi la sottolista come lista a sé e usala con [nome]");
+        if (entryIndent.empty()) {
+            entryIndent = t.substr(0, line.indent);
+            entryLine = line.number;
+        }
+        if (line.indent > entryIndent.size()) {
+            const std::u32string indent = t.substr(0, line.indent);
+            if (indentKind(indent) != indentKind(entryIndent) || indentKind(indent) == kMixed)
+                problem(line.number, 1, "rientro misto di tabulazioni e spazi",
+                        "la prima voce della lista, alla riga " + std::to_string(entryLine) + ", è rientrata con "
+                            + indentWords(entryIndent) + ", questa con " + indentWords(indent)
+                            + ": rientra tutte le voci allo stesso modo");
+            else
+                problem(line.number, static_cast<int>(line.indent + 1), "liste annidate non sono supportate",
+                        "scrivi la sottolista come lista a sé e usala con [nome]");
             continue;
         }
         readEntry(line, current);
@@ -309,9 +217,16 @@ StyleLoad Parser::run(std::string_view bytes, const std::string &defaultName)
     std::stable_sort(problems_.begin(), problems_.end(), [](const StyleProblem &a, const StyleProblem &b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     });
+    // A missing output is told last: what else is wrong is more often its cause.
+    if (missingOutput_)
+        problems_.push_back(std::move(*missingOutput_));
     result.problems = std::move(problems_);
     if (result.problems.empty() && style) {
-        StyleBuilder::settle(*style, name_.empty() ? defaultName : name_, style->variants(), capitals_, filters_, fingerprint_);
+        // A list code made from a file that means something else is refused;
+        // one saved another way still reads.
+        fingerprint_ = builder_.fingerprint(settingsText());
+        StyleBuilder::settle(*style, name_.empty() ? defaultName : name_, style->variants(), capitals_, filters_, fingerprint_,
+                             particles_);
         result.style = std::move(style);
     }
     return result;

@@ -43,7 +43,8 @@ std::size_t Parser::readChoice(const Line &line, std::size_t open, std::size_t t
             return close + 1;
         }
         if (b.rfind("import:", 0) == 0) {
-            problem(line.number, col, "le importazioni non sono supportate", "copia qui le liste che ti servono");
+            problem(line.number, col, "le importazioni non sono supportate",
+                    "copia in questo file le liste di \"" + b.substr(7) + "\" che ti servono e usale con [nome della lista]");
             return close + 1;
         }
         const std::size_t dash = body.find('-');
@@ -171,12 +172,10 @@ std::size_t Parser::readSequence(const Line &line, std::size_t at, std::size_t t
             for (std::size_t i = a; i < b && ident; ++i)
                 ident = isNameChar(t[i]);
             if (!ident) {
-                const std::string inside = utf8(t, at + 1, close);
                 if (a == b)
                     problem(line.number, col, "riferimento vuoto: []", "scrivi il nome di una lista tra le parentesi");
                 else
-                    problem(line.number, col, "[" + inside + "]: variabili e codice non sono supportati",
-                            "tra parentesi quadre va solo il nome di una lista");
+                    refuseReference(line, at, a, b);
             } else {
                 refs_.push_back({utf8(t, a, b), line.number, static_cast<int>(a + 1)});
                 pieces.push_back({std::string(), kPending, static_cast<std::uint32_t>(refs_.size() - 1)});
@@ -187,6 +186,12 @@ std::size_t Parser::readSequence(const Line &line, std::size_t at, std::size_t t
         if (c == '{') {
             at = readChoice(line, at, to, list, entry, pieces, depth);
             continue;
+        }
+        if (c == '<' || c == '&' || c == '.') {
+            if (const std::size_t end = c == '.' ? skipMethod(line, at, to) : skipHtml(line, at, to); end != at) {
+                at = end;
+                continue;
+            }
         }
         if (c == ']' || c == '}' || c == '|') {
             problem(line.number, col, std::string("\"") + static_cast<char>(c) + "\" senza apertura",

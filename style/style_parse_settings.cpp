@@ -88,6 +88,38 @@ void Parser::readSetting(const Line &line)
             capitals_ = Capitals::None;
         else
             problem(line.number, valueCol, "valore non valido per maiuscole: \"" + value + "\"", "valori: iniziale, parole, no");
+    } else if (key == "particelle") {
+        // Lower-case words, beside the standard ones; an elided one may keep
+        // its apostrophe ("dell'").
+        auto lowerLetter = [](char32_t c) {
+            return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7) || c == 0x161 || c == 0x153 || c == 0x17E;
+        };
+        for (std::size_t from = v; from <= t.size();) {
+            std::size_t comma = t.find(',', from);
+            if (comma == std::u32string::npos)
+                comma = t.size();
+            std::size_t a = from, b = comma;
+            while (a < b && isBlank(t[a]))
+                ++a;
+            while (b > a && isBlank(t[b - 1]))
+                --b;
+            if (b > a && (t[b - 1] == '\'' || t[b - 1] == 0x2019))
+                --b;
+            std::string word;
+            if (particles_.size() >= limits::kParticles) {
+                problem(line.number, static_cast<int>(a + 1), "troppe particelle", "al massimo " + std::to_string(limits::kParticles));
+                break;
+            }
+            if (a == b || b - a > limits::kParticleChars || !std::all_of(t.begin() + a, t.begin() + b, lowerLetter)
+                || !cp1252Value(a, b, word)) {
+                problem(line.number, static_cast<int>(a + 1), "particella non valida: \"" + utf8(t, a, b) + "\"",
+                        "una parola di sole lettere minuscole, al massimo " + std::to_string(limits::kParticleChars)
+                            + ", separata dalle altre con una virgola: particelle = du, zu");
+            } else {
+                particles_.push_back(word);
+            }
+            from = comma + 1;
+        }
     } else if (key == "lunghezza") {
         // MIN-MAX, MIN- or -MAX, in characters.
         const std::size_t dash = value.find('-');
@@ -163,11 +195,34 @@ void Parser::readSetting(const Line &line)
             excludedList_ = Ref{value, line.number, valueCol};
         filterLine_ = filterLine_ ? filterLine_ : line.number;
     } else {
-        const std::string near = nearest(key, {"nome", "variante", "maiuscole", "lunghezza", "escludi", "nomi esclusi"});
+        const std::string near = nearest(key, {"nome", "variante", "maiuscole", "particelle", "lunghezza", "escludi", "nomi esclusi"});
         problem(line.number, col, "impostazione sconosciuta: \"" + key + "\"",
-                near.empty() ? "impostazioni: nome, variante, maiuscole, lunghezza, escludi, nomi esclusi"
+                near.empty() ? "impostazioni: nome, variante, maiuscole, particelle, lunghezza, escludi, nomi esclusi"
                              : "forse \"" + near + "\"?");
     }
+}
+
+std::string Parser::settingsText() const
+{
+    std::string s = "nome=" + name_ + "\n";
+    for (const VariantSetting &v : variants_)
+        s += "variante " + v.label + "=" + v.list + "\n";
+    s += "maiuscole=" + std::to_string(static_cast<int>(capitals_)) + "\n";
+    std::vector<std::string> particles = particles_;
+    std::sort(particles.begin(), particles.end());
+    particles.erase(std::unique(particles.begin(), particles.end()), particles.end());
+    for (const std::string &p : particles)
+        s += "particella=" + p + "\n";
+    // No upper bound is written as none: the largest size differs between
+    // 32 and 64 bits, and a code must read the same on the page.
+    const bool unbounded = filters_.maxLength == std::numeric_limits<std::size_t>::max();
+    s += "lunghezza=" + std::to_string(filters_.minLength) + "-" + (unbounded ? std::string() : std::to_string(filters_.maxLength))
+         + "\n";
+    for (const std::string &e : filters_.excluded)
+        s += "escludi=" + std::to_string(e.size()) + ":" + e + "\n";
+    if (excludedList_)
+        s += "nomi esclusi=" + excludedList_->name + "\n";
+    return s;
 }
 
 void Parser::readExcludedNames(const std::vector<std::string> &names)

@@ -59,6 +59,8 @@ private:
 
     std::vector<Line> splitLines(std::string_view bytes);
     void readSetting(const Line &line);
+    // The settings as the fingerprint reads them: what they say, not how.
+    std::string settingsText() const;
     // Parses s[at..to) into pieces of an entry of list `list`; stops at any
     // of the stop characters at this depth. Returns where it stopped.
     std::size_t readSequence(const Line &line, std::size_t at, std::size_t to, std::uint32_t list,
@@ -67,6 +69,20 @@ private:
     std::size_t readChoice(const Line &line, std::size_t open, std::size_t to, std::uint32_t list,
                            std::size_t entry, std::vector<StyleBuilder::Piece> &pieces, std::size_t depth);
     void readEntry(const Line &line, std::uint32_t list);
+    // What list-generator sites write that this format does not, each refused
+    // with what to write instead (style_parse_foreign.cpp). A line at column
+    // 1 that names no list: true when the lines indented under it are its
+    // own and go unread.
+    bool refuseTopLine(const Line &line);
+    // [inside] that is no list's name; inside is t[from, to).
+    void refuseReference(const Line &line, std::size_t open, std::size_t from, std::size_t to);
+    // A method of the sites (".titleCase") at `at`: where it ends, or `at`.
+    std::size_t skipMethod(const Line &line, std::size_t at, std::size_t to);
+    // HTML at `at` (a tag or an entity): where it ends, or `at` when there is none.
+    std::size_t skipHtml(const Line &line, std::size_t at, std::size_t to);
+    // No list output: at the list that was meant, if one was; otherwise
+    // told last, after what may have caused it.
+    void refuseMissingOutput(const std::vector<std::string> &names);
     void addText(std::vector<StyleBuilder::Piece> &pieces, char c)
     {
         if (pieces.empty() || pieces.back().list != Style::kNoList)
@@ -111,11 +127,16 @@ private:
     };
     std::vector<VariantSetting> variants_;
     Capitals capitals_ = Capitals::None;
+    std::vector<std::string> particles_; // Windows-1252, lower case
     StyleFilters filters_;
     int filterLine_ = 0;
     // "nomi esclusi": the list whose entries no name may be.
     std::optional<Ref> excludedList_;
     std::uint32_t fingerprint_ = 0;
+    // A line that meant to be output was refused with its own hint.
+    bool outputMeant_ = false;
+    std::optional<StyleProblem> missingOutput_;
+    int htmlLine_ = 0; // HTML is told once a line
 };
 
 

@@ -44,7 +44,7 @@ std::shared_ptr<Style> Parser::resolve()
             }
     auto output = named_.find("output");
     if (output == named_.end())
-        problem(1, 1, "manca la lista output", "la lista da cui parte ogni nome");
+        refuseMissingOutput(names);
     for (const auto &[n, l] : named_)
         if (lists[l].entries.empty())
             problem(lists[l].line, lists[l].column, "lista \"" + n + "\" vuota", "scrivi le sue voci rientrate sotto il nome");
@@ -146,7 +146,7 @@ std::shared_ptr<Style> Parser::resolve()
         return nullptr;
 
     std::shared_ptr<Style> style = builder_.finish(output->second);
-    StyleBuilder::settle(*style, std::string(), std::move(variants), capitals_, filters_, fingerprint_);
+    StyleBuilder::settle(*style, std::string(), std::move(variants), capitals_, filters_, fingerprint_, particles_);
     for (const auto &[l, what] : starts) {
         const auto &list = lists[l];
         if (style->maxLength(l) > limits::kNameChars)

@@ -98,24 +98,51 @@ std::string FoldForFilter(std::string_view cp1252)
     return out;
 }
 
-void ApplyCapitals(Capitals capitals, char *begin, char *end)
+const std::vector<std::string> &StandardParticles()
+{
+    // Sorted as std::string sorts, so a binary search finds them.
+    static const std::vector<std::string> particles = [] {
+        std::vector<std::string> p = {"d",    "da",    "dal",   "dall",  "dalla", "de",  "dei", "degli", "del",
+                                      "dell", "della", "delle", "dello", "detta", "detto", "di", "il",   "l",
+                                      "la",   "lo",    "of",    "the",   "van",   "von"};
+        std::sort(p.begin(), p.end());
+        return p;
+    }();
+    return particles;
+}
+
+void ApplyCapitals(Capitals capitals, const std::vector<std::string> &particles, char *begin, char *end)
 {
     if (capitals == Capitals::None)
         return;
-    // A word's first letter or digit decides: "2c" stays as it is.
-    bool wordStart = true;
-    for (char *p = begin; p != end; ++p) {
+    auto wordChar = [](unsigned char c) { return isLetter(c) || (c >= '0' && c <= '9'); };
+    // What an English apostrophe leaves: "King's", "won't".
+    static const std::string_view endings[] = {"d", "ll", "m", "re", "s", "t", "ve"};
+    bool wordStart = true, first = true, afterApostrophe = false;
+    for (char *p = begin; p != end;) {
         const auto c = static_cast<unsigned char>(*p);
-        const bool letter = isLetter(c);
-        if (letter || (c >= '0' && c <= '9')) {
-            if (wordStart && letter)
+        if (wordChar(c)) {
+            char *q = p;
+            while (q != end && wordChar(static_cast<unsigned char>(*q)))
+                ++q;
+            const std::string_view word(p, static_cast<std::size_t>(q - p));
+            // A word's first letter or digit decides: "2c" stays as it is.
+            const bool lower = !first
+                               && (std::binary_search(particles.begin(), particles.end(), word)
+                                   || (afterApostrophe && std::find(std::begin(endings), std::end(endings), word) != std::end(endings)));
+            if (wordStart && isLetter(c) && !lower)
                 *p = static_cast<char>(upperOf(c));
-            wordStart = false;
             if (capitals == Capitals::First)
                 return;
-        } else if (capitals == Capitals::Words && (c == ' ' || c == '-' || c == 0xA0)) {
-            wordStart = true;
+            first = wordStart = afterApostrophe = false;
+            p = q;
+            continue;
         }
+        if (c == ' ' || c == '-' || c == 0xA0 || c == '\'' || c == 0x92) {
+            wordStart = true;
+            afterApostrophe = c == '\'' || c == 0x92;
+        }
+        ++p;
     }
 }
 

@@ -219,6 +219,32 @@ private slots:
         }
     }
 
+    // A generator pasted from a list-generator site: the hint is the cause
+    // to mend, where it stands, not the missing output it leads to.
+    void pastedFileShowsItsCause_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("$output") << QByteArray("// nani\n$output = [nome]\nnome\n  Bor\n")
+                                 << QStringLiteral(":2:1: errore: \"$output\" non è supportato "
+                                                   "(scrivi output da solo su una riga e sotto, rientrato: [nome])");
+        QTest::newRow("HTML") << QByteArray("output\n  Bor\n  <b>Dain</b>\n")
+                              << QStringLiteral(":3:3: errore: HTML non è supportato: \"<b>\" (i nomi sono testo semplice: togli <b> e </b>)");
+    }
+    void pastedFileShowsItsCause()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, hint);
+        StyleFolder folder;
+        const QString path = folder.write("incollato", text);
+        auto form = seededForm();
+        openStyleMenu(*form);
+        const QAction *broken = item(*form, QStringLiteral("incollato"));
+        QVERIFY(broken);
+        QVERIFY(!broken->isEnabled());
+        QCOMPARE(broken->toolTip(), path + hint);
+    }
+
     // Each item draws from its own lists, name and list alike.
     void chosenItemDrawsFromItsLists_data()
     {

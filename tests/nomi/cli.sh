@@ -73,6 +73,16 @@ code=$?
 [[ $code -eq 3 && ! -s $work/out ]] && tr -d '\r' <"$work/err" | cmp -s - "$work/problems"
 check "-s on a broken file (exit $code)" $?
 
+# A generator pasted from a list-generator site: its cause first, where it
+# stands, no "missing output" after it, and the HTML in a name at its place.
+printf '// nani\n$output = [nome]\nnome\n  <b>Bor</b>in\n' >"$work/incollato.txt"
+"${prog[@]}" -s "$work/incollato.txt" >"$work/out" 2>"$work/err"
+code=$?
+[[ $code -eq 3 && ! -s $work/out && $(lines "$work/err") -eq 2 ]] \
+  && head -n 1 "$work/err" | grep -q 'incollato.txt:2:1: errore: "\$output" non' \
+  && sed -n 2p "$work/err" | grep -q 'incollato.txt:4:3: errore: HTML non'
+check "-s on a pasted generator: the cause first, then the HTML (exit $code)" $?
+
 # The code of an own style's list, with a variant and a filter, brings it
 # back with the same file, and only with it.
 "${prog[@]}" -s "$examples/valligiani.txt" --variante femminile --escludi ina -n 7 -c >"$work/list" 2>"$work/err"

@@ -688,7 +688,11 @@ TEST_CASE("bad usage: exit 2, one line that says what, nothing written")
         {{"-s", valley, "--variante", "anziana"}, "(varianti di \"" + valley + "\": maschile, femminile, neutra)"},
         {{"-s", merchants, "--variante", "femminile"}, "non ha varianti"},
         {{"-s", merchants, "-u", "-n", std::to_string(merchantTexts + 1)}, "al massimo " + std::to_string(merchantTexts) + " nomi diversi"},
-        {{"-s", big, "-u", "-n", "3"}, "3200000"},
+        // Lists without repeats of a style too large to walk: past what a bound
+        // proves, or with filters that make the chances unknown.
+        {{"-s", big, "-u", "-n", "1790"}, "3200000 modi di comporre un nome, oltre i 1000000 che si possono contare: senza "
+                                          "contarli si garantiscono liste senza ripetizioni fino a 1789 nomi, non di 1790"},
+        {{"-s", big, "-u", "-n", "3", "--escludi", "b"}, "con i filtri non si sa quanto spesso un nome si ripete"},
         // Filters.
         {{"--lunghezza", "abc"}, "lunghezza non valida"}, {{"--lunghezza", "7"}, "lunghezza non valida"},
         {{"--lunghezza", "-"}, "lunghezza non valida"}, {{"--lunghezza", "9-3"}, "il minimo supera il massimo"},
@@ -750,6 +754,59 @@ TEST_CASE("help, version and figures")
     const auto justPossible = lines(run({"-t", "-s", "locande", "-n", "63"}).out);
     REQUIRE_EQ(justPossible.size(), std::size_t(3));
     CHECK_NE(justPossible[2].find("> 99,9999 %"), std::string::npos);
+}
+
+// The header of -t says where each column is; every row keeps to it.
+TEST_CASE("-t: the columns stay where the header puts them, whatever the file's name and fractions")
+{
+    // One character a place: "più" is three columns wide, not four. The
+    // figures hold nothing past two bytes of UTF-8.
+    auto chars = [](const std::string &line) {
+        std::u32string text;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const auto c = static_cast<unsigned char>(line[i]);
+            if ((c & 0xE0) == 0xC0 && i + 1 < line.size())
+                text += static_cast<char32_t>(((c & 0x1F) << 6) | (static_cast<unsigned char>(line[++i]) & 0x3F));
+            else
+                text += static_cast<char32_t>(c);
+        }
+        return text;
+    };
+    TempDir dir;
+    const Result builtin = run({"-t", "-s", "nani", "-n", "2"});
+    const auto rows = lines(builtin.out);
+    REQUIRE_EQ(rows.size(), std::size_t(3));
+    // As it always was.
+    CHECK_EQ(rows[1], "stile         n.  testi diversi  più probabile              ripetizioni attese  almeno una ripetizione");
+    CHECK_EQ(rows[2], "nani           3           2000  11/4000 (0,2750 %)                   0,001625                0,1625 %");
+    for (const std::string &name : {std::string("nani delle colline di sopra.txt"), std::string("città.txt")})
+        for (const std::string &style : {std::string("output\n  Bor\n  Dain\n"), std::string("output\n  a^999999.9999\n  b^0.0001\n")})
+            for (const char *encoding : {"utf-8", "windows-1252"}) {
+                CAPTURE(name);
+                CAPTURE(style);
+                // Paths are UTF-8 to the program; Windows' narrow paths are not.
+                const std::filesystem::path file = dir.path / std::filesystem::path(std::u8string(name.begin(), name.end()));
+                std::ofstream(file, std::ios::binary) << style;
+                const std::u8string written = file.u8string();
+                const Result r = run({"-t", "-s", std::string(written.begin(), written.end()), "-k", encoding});
+                REQUIRE_EQ(r.code, 0);
+                const auto table = lines(std::string(encoding) == "utf-8" ? r.out : Cp1252ToUtf8(r.out));
+                REQUIRE_EQ(table.size(), std::size_t(3));
+                const std::u32string head = chars(table[1]), row = chars(table[2]);
+                CHECK_EQ(row.size(), head.size());
+                // Right-aligned columns end where their titles end; the
+                // likeliest text starts where its title starts.
+                for (const char32_t *title : {U"n.", U"testi diversi", U"ripetizioni attese"}) {
+                    const std::size_t end = head.find(title) + std::char_traits<char32_t>::length(title);
+                    REQUIRE_LT(end, row.size());
+                    CHECK_NE(row[end - 1], U' ');
+                    CHECK_EQ(row[end], U' ');
+                }
+                const std::size_t top = head.find(U"più probabile");
+                CHECK_EQ(row.substr(top - 2, 2), U"  ");
+                CHECK_NE(row[top], U' ');
+                CHECK_NE(row.back(), U' ');
+            }
 }
 
 TEST_CASE("a list of any length streams and stops quietly when the reader goes")
@@ -981,8 +1038,13 @@ TEST_CASE("a style too large to count: exact figures refused with what is exact 
     CHECK_EQ(figures.code, 0);
     CHECK_NE(figures.out.find("derivazioni (modi di comporre un nome): 3200000\n"), std::string::npos);
     CHECK_NE(figures.out.find("testi diversi: al massimo 3200000\n"), std::string::npos);
-    // 1/3200000 = 0.00003125 %
-    CHECK_NE(figures.out.find("nome più probabile: almeno 3,1"), std::string::npos);
+    // 1/3200000 = 0,00003125 %, written out as the exact figures are; no
+    // two of these derivations spell one text, so the bounds meet.
+    CHECK_NE(figures.out.find("nome più probabile: almeno 0,0000312 % (la derivazione più probabile), al massimo 0,0000312 %\n"),
+             std::string::npos);
+    // 20 * 19 / 2 pairs of 1/3200000 each.
+    CHECK_NE(figures.out.find("almeno una ripetizione in una lista di 20 nomi: al massimo 0,00594 %\n"), std::string::npos);
+    CHECK_NE(figures.out.find("liste senza ripetizioni: fino a 1789 nomi\n"), std::string::npos);
     const Result filtered = run({"-t", "-s", big, "--escludi", "b"});
     CHECK_EQ(filtered.code, 0);
     CHECK_NE(filtered.out.find("prima dei filtri (senza \"b\"): 3200000"), std::string::npos);
@@ -994,7 +1056,8 @@ TEST_CASE("a style too large to count: exact figures refused with what is exact 
         rare += "{1-200}";
     const Result rareFigures = run({"-t", "-s", dir.file("rara.txt", rare + "\n")});
     CHECK_EQ(rareFigures.code, 0);
-    CHECK_NE(rareFigures.out.find("nome più probabile: almeno 3,59e-323 % (la derivazione più probabile)\n"), std::string::npos);
+    CHECK_NE(rareFigures.out.find("nome più probabile: almeno 3,59e-323 % (la derivazione più probabile), al massimo "),
+             std::string::npos);
 
     const Result list = run({"-s", big, "-n", "50", "-e", "1", "--escludi", "b"});
     CHECK_EQ(list.code, 0);
@@ -1003,6 +1066,55 @@ TEST_CASE("a style too large to count: exact figures refused with what is exact 
     for (const std::string &name : names) {
         CHECK_EQ(name.size(), std::size_t(5));
         CHECK_EQ(name.find('b'), std::string::npos);
+    }
+}
+
+TEST_CASE("lists without repeats of a style too large to walk: drawn whole where a bound proves they rarely repeat")
+{
+    TempDir dir;
+    // Five letters of twenty: 3,200,000 derivations, each its own text.
+    std::string letters = "output\n  [a][a][a][a][a]\na\n";
+    for (char c = 'b'; c <= 'u'; ++c)
+        letters += std::string("  ") + c + "\n";
+    const std::string big = dir.file("grande.txt", letters);
+    const Result r = run({"-s", big, "-u", "-n", "300", "-e", "4", "-c"});
+    REQUIRE_EQ(r.code, 0);
+    const auto names = lines(r.out);
+    REQUIRE_EQ(names.size(), std::size_t(300));
+    CHECK_EQ(std::set<std::string>(names.begin(), names.end()).size(), std::size_t(300));
+    for (const std::string &name : names)
+        CHECK_MESSAGE((name.size() == 5 && name.find_first_not_of("bcdefghijklmnopqrstu") == std::string::npos), name);
+    // The same list again from the seed and from its code; with capitals
+    // that only raise the first letter, the names are the same draws.
+    CHECK_EQ(run({"-s", big, "-u", "-n", "300", "-e", "4"}).out, r.out);
+    const Result again = run({"-r", codeOf(r), "-s", big});
+    CHECK_EQ(again.code, 0);
+    CHECK_EQ(again.out, r.out);
+    const std::string capital = dir.file("maiuscole.txt", "orvaldi\n  maiuscole = iniziale\n" + letters);
+    std::string raised = r.out;
+    for (std::size_t at = 0; at < raised.size(); at = raised.find('\n', at) + 1)
+        raised[at] = static_cast<char>(std::toupper(static_cast<unsigned char>(raised[at])));
+    CHECK_EQ(run({"-s", capital, "-u", "-n", "300", "-e", "4"}).out, raised);
+
+    // Twenty-one times a or aa: 2,097,152 derivations, each of chance 2^-21,
+    // but they spell only the 22 lengths from 21 to 42 letters. A bound from
+    // the likeliest derivation would promise lists of a thousand different
+    // names and then draw forever; the texts' bound allows two.
+    std::string runs = "output\n  ";
+    for (int i = 0; i < 21; ++i)
+        runs += "{a|aa}";
+    const std::string few = dir.file("pochi.txt", runs + "\n");
+    CHECK_NE(run({"-t", "-s", few}).out.find("liste senza ripetizioni: fino a 2 nomi\n"), std::string::npos);
+    const Result two = run({"-s", few, "-u", "-n", "2", "-e", "9"});
+    CHECK_EQ(two.code, 0);
+    const auto pair = lines(two.out);
+    REQUIRE_EQ(pair.size(), std::size_t(2));
+    CHECK_NE(pair[0], pair[1]);
+    for (const char *n : {"3", "30"}) {
+        const Result refused = run({"-s", few, "-u", "-n", n});
+        CHECK_EQ(refused.code, 2);
+        REQUIRE_EQ(refused.said.size(), std::size_t(1));
+        CHECK_NE(refused.said[0].find("fino a 2 nomi, non di " + std::string(n)), std::string::npos);
     }
 }
 

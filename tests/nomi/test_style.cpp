@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -116,7 +118,7 @@ TEST_CASE("a maker's quick ways of writing give the names of the style's own wal
             // The walk every style has, capitals applied as the maker does.
             std::string walked(style->maxLength(maker.start()), '\0');
             char *end = style->write(maker.start(), walked.data(), a);
-            ApplyCapitals(style->capitals(), walked.data(), end);
+            ApplyCapitals(style->capitals(), style->particles(), walked.data(), end);
             walked.resize(static_cast<std::size_t>(end - walked.data()));
             const std::string written(buffer.data(), maker.write(buffer.data(), b));
             REQUIRE(written == walked);
@@ -160,14 +162,52 @@ TEST_CASE("style file problems: each with its place, message and hint")
         {"outside Windows-1252", "output\n  abΩ\n", 2, 5, "carattere U+03A9 (Ω) fuori da Windows-1252", ""},
         {"emoji", "output\n  a\xF0\x9F\x90\x89\n", 2, 4, "fuori da Windows-1252", ""},
         {"not UTF-8", "output\n  a\xFF" "b\n", 2, 4, "byte non valido in UTF-8", ""},
-        {"variables", "output\n  [x = 3]\n", 2, 3, "variabili e codice non sono supportati", ""},
-        {"method call", "output\n  [nome.selectOne]\nnome\n  a\n", 2, 3, "variabili e codice", ""},
-        {"import", "output\n  {import:nomi}\n", 2, 3, "le importazioni non sono supportate", ""},
-        {"special line", "$meta\n  title = x\noutput\n  a\n", 1, 1, "istruzioni speciali", ""},
+        {"variables", "output\n  [x = 3]\n", 2, 3, "[x = 3]: le variabili non sono supportate", "solo il nome di una lista"},
+        {"a list drawn into a variable", "output\n  [a = nome.selectOne, a]\nnome\n  x\n", 2, 3,
+         "[a = nome.selectOne, a]: le variabili non sono supportate", "scrivi [nome]"},
+        {".selectOne", "output\n  [nome.selectOne]\nnome\n  a\n", 2, 3, "[nome.selectOne]: i metodi non sono supportati",
+         "scrivi [nome]: ogni [lista] sceglie già una voce"},
+        {".titleCase", "output\n  [nome.titleCase]\nnome\n  a\n", 2, 3, "i metodi non sono supportati",
+         "scrivi [nome]; per le maiuscole scrivi nella lista orvaldi: maiuscole = parole"},
+        {".upperCase after a choice", "output\n  {a|b}.upperCase\n", 2, 8, "\".upperCase\": i metodi non sono supportati",
+         "scrivi le voci in maiuscolo"},
+        {".selectOne.titleCase", "output\n  [nome.selectOne.titleCase]\nnome\n  a\n", 2, 3, "i metodi", "maiuscole = parole"},
+        {"import", "output\n  {import:nomi-elfici}\n", 2, 3, "le importazioni non sono supportate",
+         "copia in questo file le liste di \"nomi-elfici\""},
+        {"$meta", "$meta\n  title = x\noutput\n  a\n", 1, 1, "\"$meta\" non è supportato",
+         "il nome dello stile va nella lista orvaldi come nome ="},
+        {"another special line", "output\n  a\n$preprocess\n  x = 1\n", 3, 1, "istruzioni speciali", ""},
+        {"$output", "// elfi\n$output = [nome] [cognome]\nnome\n  a\ncognome\n  b\n", 2, 1, "\"$output\" non è supportato",
+         "scrivi output da solo su una riga e sotto, rientrato: [nome] [cognome]"},
+        {"output =", "output = [nome]\nnome\n  a\n", 1, 1, "\"output =\" non è supportato", "rientrato: [nome]"},
+        {"Output", "// elfi\nOutput\n  a\n", 2, 1, "manca la lista output", "c'è \"Output\": i nomi delle liste distinguono"},
+        {"output misspelt", "outptu\n  a\n", 1, 1, "manca la lista output", "forse \"outptu\"?"},
+        {"no output, and a problem of its own", "nomi\n  a^0\n", 2, 4, "peso zero", ""},
+        {"title", "title = Nomi elfici\noutput\n  a\n", 1, 1, "\"title\" non è supportato",
+         "il nome dello stile va nella lista orvaldi come nome = Nomi elfici"},
+        {"description", "description = Per i boschi\noutput\n  a\n", 1, 1, "\"description\" non è supportato",
+         "una descrizione va in un commento, // Per i boschi"},
+        {"a setting outside orvaldi", "nome = Elfi\noutput\n  a\n", 1, 1, "impostazione fuori dalla lista orvaldi", "orvaldi"},
+        {"HTML bold", "output\n  <b>Bor</b>in\n", 2, 3, "HTML non è supportato: \"<b>\"", "togli <b> e </b>"},
+        {"HTML line break", "output\n  Bor<br>\n  Dain<br/>\n", 2, 6, "HTML non è supportato: \"<br>\"", "un nome sta su una riga"},
+        {"HTML with attributes", "output\n  <span class=\"n\">Bor</span>\n", 2, 3, "HTML non è supportato: \"<span class=\"n\">\"",
+         "togli <span class=\"n\"> e </span>"},
+        {"HTML in a choice", "output\n  {a|<i>b</i>}\n", 2, 6, "HTML non è supportato: \"<i>\"", ""},
+        {"HTML entity", "output\n  Gatto &amp; Volpe\n", 2, 9, "entità HTML non supportata: \"&amp;\"", "scrivi il carattere stesso: &"},
+        {"HTML numeric entity", "output\n  Ren&#233;\n", 2, 6, "entità HTML", "scrivi il carattere stesso: é"},
+        {"HTML accented letter", "output\n  Ren&eacute;\n", 2, 6, "entità HTML non supportata: \"&eacute;\"", "il carattere stesso"},
         {"article", "output\n  {a} elfo\n", 2, 3, "{a} non è supportato", ""},
         {"property", "output\n  a = b\n", 2, 5, "proprietà e variabili", ""},
         {"nested list", "output\n  a\n    b\n", 3, 5, "liste annidate non sono supportate", ""},
-        {"bad list name", "my list\n  a\noutput\n  b\n", 1, 1, "nome di lista non valido", ""},
+        {"tab, then spaces", "output\n\ta\n    b\n", 3, 1, "rientro misto di tabulazioni e spazi",
+         "la prima voce della lista, alla riga 2, è rientrata con una tabulazione, questa con 4 spazi"},
+        {"spaces, then a tab after them", "output\n  a\n  \tb\n", 3, 1, "rientro misto", "con 2 spazi, questa con tabulazioni e spazi"},
+        {"bad list name", "my list\n  a\noutput\n  b\n", 1, 1, "nome di lista non valido: \"my list\"",
+         "scrivi my_list, qui e in ogni [my list]"},
+        {"a list's name with a hyphen", "output\n  [nomi-elfici]\n", 2, 3, "nome di lista non valido: \"[nomi-elfici]\"",
+         "scrivi [nomi_elfici] e chiama così la lista"},
+        {"a list's name that cannot be mended", "città\n  a\noutput\n  b\n", 1, 1, "nome di lista non valido",
+         "lettere dell'ASCII"},
         {"unknown setting", "orvaldi\n  lungheza = 3-5\noutput\n  a\n", 2, 3, "impostazione sconosciuta", "forse \"lunghezza\"?"},
         {"unknown variant list", "orvaldi\n  variante m = maschio\noutput\n  a\nmaschi\n  b\n", 2, 16, "lista sconosciuta: \"maschio\"", "forse \"maschi\"?"},
         {"bad escape", "output\n  a\\qb\n", 2, 4, "sequenza \"\\q\" non valida", ""},
@@ -180,7 +220,7 @@ TEST_CASE("style file problems: each with its place, message and hint")
         {"file too large", "output\n" + std::string(limits::kFileBytes, ' ') + "  a\n", 1, 1, "file troppo grande", ""},
     };
     for (const Row &row : rows) {
-        CAPTURE(row.what);
+        CAPTURE(std::string(row.what));
         const StyleLoad l = ParseStyle(row.text, "s.txt", "s");
         CHECK_FALSE(l.style);
         REQUIRE_FALSE(l.problems.empty());
@@ -191,6 +231,44 @@ TEST_CASE("style file problems: each with its place, message and hint")
         CHECK_MESSAGE(p.message.find(row.message) != std::string::npos, p.message);
         CHECK_MESSAGE(p.hint.find(row.hint) != std::string::npos, p.hint);
     }
+}
+
+// The window shows a file's first problem only: it must be the one to mend.
+TEST_CASE("a missing output is told after what may cause it, and not at all where a line meant it")
+{
+    const struct {
+        const char *what;
+        std::string text;
+        std::vector<std::string> problems; // every one, in order
+    } rows[] = {
+        {"a line that meant output", "// elfi\n$output = [nome]\nnome\n  a\n",
+         {"s.txt:2:1: errore: \"$output\" non è supportato (scrivi output da solo su una riga e sotto, rientrato: [nome])"}},
+        {"output as a variable", "output = [nome]\nnome\n  a\n",
+         {"s.txt:1:1: errore: \"output =\" non è supportato (scrivi output da solo su una riga e sotto, rientrato: [nome])"}},
+        {"output with a colon", "nome\n  a\noutput:\n  [nome]\n",
+         {"s.txt:3:1: errore: nome di lista non valido: \"output:\" (lettere, cifre e _, senza spazi né trattini: scrivi "
+          "output, qui e in ogni [output:])"}},
+        {"no output, and other problems", "nomi\n  a^0\n  [b\n",
+         {"s.txt:2:4: errore: peso zero (un numero maggiore di zero, al massimo 1000000, con al più 4 decimali)",
+          "s.txt:3:3: errore: parentesi [ non chiusa (aperta alla colonna 3)",
+          "s.txt:1:1: errore: manca la lista output (la lista da cui parte ogni nome)"}},
+    };
+    for (const auto &row : rows) {
+        CAPTURE(std::string(row.what));
+        const StyleLoad l = ParseStyle(row.text, "s.txt", "s");
+        CHECK_FALSE(l.style);
+        std::vector<std::string> got;
+        for (const StyleProblem &p : l.problems)
+            got.push_back(FormatProblem(p));
+        CHECK(got == row.problems);
+    }
+}
+
+TEST_CASE("text that only looks like HTML or a method is text")
+{
+    const auto style = load("output\n  Gatto & Volpe\n  a < b > c\n  <3\n  Mr. Smith\n  Ser.Pietro\n  &c.\n  Tom&Jerry;\n");
+    const StyleOutcomes o = EnumerateOutcomes(NameMaker(style));
+    CHECK(o.texts == std::vector<std::string>{"&c.", "<3", "Gatto & Volpe", "Mr. Smith", "Ser.Pietro", "Tom&Jerry;", "a < b > c"});
 }
 
 TEST_CASE("what is not a text file is refused in one line, not a column of byte errors")
@@ -422,6 +500,46 @@ TEST_CASE("capitals and filters: names and exact chances given that a name passe
         CHECK(g.weights[i] == count[g.texts[i]]);
 }
 
+TEST_CASE("capitals by words: particles stay small inside a name, and a word starts after an apostrophe")
+{
+    const struct {
+        Capitals capitals;
+        const char *written, *shown;
+    } rows[] = {
+        {Capitals::Words, "ugo da forl\xEC detto il pio", "Ugo da Forl\xEC detto il Pio"},
+        {Capitals::Words, "da forl\xEC", "Da Forl\xEC"}, // the first word is still the name's start
+        {Capitals::Words, "o'brien", "O'Brien"},
+        {Capitals::Words, "martello dell'orso", "Martello dell'Orso"},
+        {Capitals::Words, "dell'orso", "Dell'Orso"},
+        {Capitals::Words, "martello-d'oro", "Martello-d'Oro"},
+        {Capitals::Words, "o\x92neill", "O\x92Neill"}, // the typographic apostrophe
+        {Capitals::Words, "the king's inn", "The King's Inn"},
+        {Capitals::Words, "l'orso della valle", "L'Orso della Valle"},
+        {Capitals::Words, "jan van der berg", "Jan van Der Berg"},
+        {Capitals::Words, "ugo Detto Il Pio", "Ugo Detto Il Pio"}, // capitals written stay
+        {Capitals::Words, "delfo dalla delle", "Delfo dalla delle"}, // particles are whole words
+        {Capitals::Words, "detti dellaro", "Detti Dellaro"},
+        {Capitals::First, "da forl\xEC detto il pio", "Da forl\xEC detto il pio"},
+        {Capitals::First, "o'brien", "O'brien"},
+    };
+    for (const auto &row : rows) {
+        CAPTURE(std::string(row.written));
+        std::string name = row.written;
+        ApplyCapitals(row.capitals, name.data(), name.data() + name.size());
+        CHECK(name == row.shown);
+    }
+
+    // A file adds its own, as written or elided; the standard ones stay.
+    const auto own = load("orvaldi\n  maiuscole = parole\n  particelle = der, zu, degl'\noutput\n"
+                          "  jan van der berg zu haus\n  ugo degl'uberti di sopra\n");
+    CHECK(chances(NameMaker(own)) == std::map<std::string, double>{{"Jan van der Berg zu Haus", 0.5},
+                                                                     {"Ugo degl'Uberti di Sopra", 0.5}});
+    const StyleLoad bad = ParseStyle("orvaldi\n  particelle = du, Van, van der\noutput\n  a\n", "s.txt", "s");
+    REQUIRE(bad.problems.size() == 2);
+    CHECK(FormatProblem(bad.problems[0]).rfind("s.txt:2:20: errore: particella non valida: \"Van\" (una parola di sole lettere minuscole", 0) == 0);
+    CHECK(bad.problems[1].message == "particella non valida: \"van der\"");
+}
+
 TEST_CASE("whole names left out: no name equals an entry of the list named, figures exact among the rest")
 {
     // Six derivations: Bora Bori Dòra Dòri Gira Giri, the ends weighing 2 and 1.
@@ -525,12 +643,22 @@ TEST_CASE("an own style's lists without repeats follow its lists conditioned on 
         for (int b = 0; b < 3; ++b)
             if (a != b)
                 total += conditional[{a, b}] = w[a] * w[b];
-    for (DistinctMethod method : {DistinctMethod::WholeListRejection, DistinctMethod::ConditionalPoisson}) {
+    // The two ways from the texts, and whole lists of names as a style too
+    // large to walk is drawn.
+    for (int method = 0; method < 3; ++method) {
+        CAPTURE(method);
         ClockRandom random(31);
         const int draws = 30000;
         std::map<std::pair<int, int>, int> seen;
         for (int i = 0; i < draws; ++i) {
-            const auto list = DrawDistinct(o, maker, 2, random, method);
+            if (method == 2) {
+                const auto names = DrawDistinctNames(maker, 2, random);
+                REQUIRE(names.size() == 2);
+                ++seen[{names[0][0] - 'A', names[1][0] - 'A'}];
+                continue;
+            }
+            const auto list = DrawDistinct(o, maker, 2, random,
+                                           method == 0 ? DistinctMethod::WholeListRejection : DistinctMethod::ConditionalPoisson);
             ++seen[{int(list[0]), int(list[1])}];
         }
         double chi = 0;
@@ -541,6 +669,51 @@ TEST_CASE("an own style's lists without repeats follow its lists conditioned on 
         // Five degrees of freedom: 20.5 is the 0.1 % point.
         CHECK_MESSAGE(chi < 20.5, chi);
     }
+}
+
+// The bound lists without repeats of large styles rest on, against the exact
+// chance of the likeliest text of small styles where texts meet.
+TEST_CASE("the likeliest text's bound without the walk holds where derivations spell one text")
+{
+    const struct {
+        const char *what;
+        std::string text;
+    } rows[] = {
+        {"a+ab and aa+b", "output\n  [p][q]\np\n  a\n  aa\nq\n  ab\n  b\n"},
+        {"one text twice in a list", "output\n  [p]x\n  [p]y\np\n  a\n  a^3\n  b\n"},
+        {"capitals make two texts one", "orvaldi\n  maiuscole = iniziale\noutput\n  anna\n  Anna\n  bruno\n"},
+        {"capitals by words, inside", "orvaldi\n  maiuscole = parole\noutput\n  [p] [p]\np\n  eva\n  Eva\n  \xC3\xA8va\n"},
+        {"runs of a or aa", "output\n  {a|aa}{a|aa}{a|aa}{a|aa}{a|aa}{a|aa}\n"},
+        {"numbers that meet", "output\n  {1-12}{1-12}{1-12}\n"},
+        {"a choice beside a plain entry", "output\n  ab\n  a{b|c}^3\n  [x][x]\nx\n  a\n  b\n"},
+        {"weights and a list within a list", "output\n  [x]{|s}\n  [y]^0.25\nx\n  [y]\n  o\ny\n  o^7\n  os\n"},
+    };
+    for (const auto &row : rows) {
+        CAPTURE(std::string(row.what));
+        const NameMaker maker(load(row.text));
+        const StyleOutcomes o = EnumerateOutcomes(maker);
+        const Mass top = *std::max_element(o.weights.begin(), o.weights.end());
+        const double exact = std::log10(static_cast<double>(top) / static_cast<double>(o.total));
+        const StyleBounds b = BoundStyle(maker);
+        CHECK(b.topTextLog10 >= exact - 1e-12);
+        CHECK(b.topTextLog10 <= 0);
+        CHECK(b.topDerivationLog10 <= exact + 1e-12);
+    }
+    // Where no two derivations meet, the bound is the chance itself.
+    std::string letters = "output\n  [a][a][a][a][a]\na\n";
+    for (char c = 'b'; c <= 'u'; ++c)
+        letters += std::string("  ") + c + "\n";
+    CHECK(BoundStyle(NameMaker(load(letters))).topTextLog10 == doctest::Approx(-5 * std::log10(20.0)));
+    // Filters that may refuse a name leave the chances of the rest unknown.
+    StyleFilters some;
+    some.excluded = {"b"};
+    CHECK_FALSE(BoundStyle(NameMaker(load(letters), NameMaker::kOutput, some)).filtersPassAll);
+    CHECK(DistinctWithoutWalk(BoundStyle(NameMaker(load(letters), NameMaker::kOutput, some))) == 1);
+    StyleFilters all;
+    all.minLength = 5;
+    all.maxLength = 5;
+    CHECK(BoundStyle(NameMaker(load(letters), NameMaker::kOutput, all)).filtersPassAll);
+    CHECK(DistinctWithoutWalk(BoundStyle(NameMaker(load(letters)))) == 1789); // 1789 * 1788 <= 20^5 < 1790 * 1789
 }
 
 TEST_CASE("list codes carry an own style's fingerprint, variant and filters")
@@ -580,6 +753,129 @@ TEST_CASE("list codes carry an own style's fingerprint, variant and filters")
     REQUIRE(f);
     CHECK(f->style == 5);
     CHECK(f->filters.maxLength == 8);
-    // A file's fingerprint is its bytes: one more blank, another style.
-    CHECK(load("output\n  a\n")->fingerprint() != load("output\n  a \n")->fingerprint());
+}
+
+TEST_CASE("an own style's fingerprint follows what the file means, not how it was saved")
+{
+    const std::string base = "orvaldi\n  nome = Nani\n  variante m = maschi\n  maiuscole = parole\n  lunghezza = 3-40\n"
+                             "  escludi = cacca\n  nomi esclusi = esempi\n"
+                             "output\n  [maschi] {di|da} [luogo]^2\n  Bor{1-3}\n"
+                             "maschi\n  Dain^0.5\n  Thror\n"
+                             "luogo\n  Monte\n"
+                             "esempi\n  Dain di Monte\n";
+    const std::uint32_t fingerprint = load(base)->fingerprint();
+    // Pinned, so it is the same on every machine: the page's engine is 32-bit.
+    CHECK(fingerprint == 0xb9bf13f5u);
+    CHECK(load("output\n  a\n")->fingerprint() == 0x9122d7f0u);
+    auto replaced = [&](const std::string &from, const std::string &to) {
+        std::string text = base;
+        const auto at = text.find(from);
+        REQUIRE(at != std::string::npos);
+        return text.replace(at, from.size(), to);
+    };
+    auto everywhere = [&](const std::string &from, const std::string &to) {
+        std::string text = base;
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    std::string crlf;
+    for (char c : base)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const struct {
+        const char *what;
+        std::string text;
+    } same[] = {
+        {"CR LF line ends", crlf},
+        {"a byte-order mark", "\xEF\xBB\xBF" + base},
+        {"comments, a line of its own and at a line's end", "// nani\n" + replaced("  Thror\n", "  Thror // il re\n")},
+        {"blank lines", replaced("\nmaschi\n", "\n\n\nmaschi\n") + "\n\n"},
+        {"wider indentation", replaced("  Dain^0.5\n  Thror\n", "        Dain^0.5\n        Thror\n")},
+        {"tabs for blanks", replaced("  Monte\n", "\tMonte\n")},
+        {"blanks at a line's end and before a weight", replaced("[luogo]^2\n", "[luogo] ^2  \n")},
+        {"an escaped blank for a blank", replaced("Dain di Monte", "Dain\\sdi Monte")},
+        {"lists in another order", replaced("luogo\n  Monte\n", "") + "luogo\n  Monte\n"},
+        {"blanks around a setting's =", replaced("  nome = Nani", "  nome=Nani")},
+    };
+    for (const auto &row : same) {
+        CAPTURE(std::string(row.what));
+        CHECK(load(row.text)->fingerprint() == fingerprint);
+    }
+    const struct {
+        const char *what;
+        std::string text;
+    } other[] = {
+        {"a name's letter", replaced("Thror", "Thrór")},
+        {"a weight", replaced("Dain^0.5", "Dain^0.25")},
+        {"a weight written where there was none", replaced("  Thror\n", "  Thror^2\n")},
+        {"one more entry", replaced("  Monte\n", "  Monte\n  Valle\n")},
+        {"entries in another order", replaced("  Dain^0.5\n  Thror\n", "  Thror\n  Dain^0.5\n")},
+        {"an inline choice", replaced("{di|da}", "{di|del}")},
+        {"a range", replaced("{1-3}", "{1-4}")},
+        {"a reference", replaced("[maschi] {di|da}", "[luogo] {di|da}")},
+        {"a list's name, where it is defined and used", everywhere("luogo", "luoghi")},
+        {"the style's name", replaced("nome = Nani", "nome = Nani dei monti")},
+        {"a variant's label", replaced("variante m", "variante maschile")},
+        {"capitals", replaced("maiuscole = parole", "maiuscole = iniziale")},
+        {"the length", replaced("3-40", "3-41")},
+        {"a text left out", replaced("escludi = cacca", "escludi = cacca, merda")},
+        {"a name left out", replaced("  Dain di Monte\n", "  Dain di Monte\n  Thror da Monte\n")},
+        {"an unused list", base + "altro\n  x\n"},
+    };
+    for (const auto &row : other) {
+        CAPTURE(std::string(row.what));
+        CHECK(load(row.text)->fingerprint() != fingerprint);
+    }
+}
+
+// The example in the README's "Own styles", read from the README itself, and
+// what the README's text says of it, checked in exact weights.
+TEST_CASE("the README's own style example gives what the README says of it")
+{
+    std::ifstream in(std::string(ORVALDI_EXAMPLES) + "/../../README.md", std::ios::binary);
+    const std::string readme(std::istreambuf_iterator<char>(in), {});
+    const auto section = readme.find("## Own styles");
+    REQUIRE(section != std::string::npos);
+    const auto open = readme.find("```\n", section);
+    const auto close = readme.find("\n```\n", open);
+    REQUIRE(close != std::string::npos);
+    const std::string example = readme.substr(open + 4, close + 1 - open - 4);
+    const std::string text = readme.substr(close, readme.find("\n## ", close) - close);
+    const auto style = load(example);
+
+    // "one item a variant ("Nani delle colline (femminile)")".
+    std::smatch item;
+    REQUIRE(std::regex_search(text, item, std::regex("one item a variant\\s+\\(\"([^\"]+)\"\\)")));
+    std::set<std::string> items;
+    for (const auto &v : style->variants())
+        items.insert(style->name() + " (" + v.label + ")");
+    CHECK(items.count(item[1].str()) == 1);
+
+    // "{x^1|^3} one with its chance (here 25 %)": the share of names with a
+    // nickname, from every start the file offers.
+    std::smatch share;
+    REQUIRE(std::regex_search(text, share, std::regex("\\(here (\\d+) %\\)")));
+    const Mass percent = std::stoul(share[1].str());
+    for (std::size_t start = 0; start <= style->variants().size(); ++start) {
+        const NameMaker maker(style, start == 0 ? NameMaker::kOutput : start - 1);
+        CAPTURE(start);
+        const StyleOutcomes o = EnumerateOutcomes(maker);
+        Mass nicknamed = 0;
+        for (std::size_t i = 0; i < o.size(); ++i)
+            if (o.texts[i].find(" detto ") != std::string::npos || o.texts[i].find(" detta ") != std::string::npos)
+                nicknamed += o.weights[i];
+        CHECK(FractionText(nicknamed, o.total) == FractionText(percent, 100));
+    }
+
+    // "^2 after an entry makes it twice as likely": Bor{in|ek}^2 against Dain.
+    REQUIRE(example.find("  Bor{in|ek}^2\n  Dain\n") != std::string::npos);
+    REQUIRE(text.find("`^2` after an entry makes it\ntwice as likely") != std::string::npos);
+    const StyleOutcomes men = EnumerateOutcomes(NameMaker(style, 0));
+    Mass bor = 0, dain = 0;
+    for (std::size_t i = 0; i < men.size(); ++i) {
+        bor += men.texts[i].rfind("Bor", 0) == 0 ? men.weights[i] : 0;
+        dain += men.texts[i].rfind("Dain ", 0) == 0 ? men.weights[i] : 0;
+    }
+    CHECK(dain > 0);
+    CHECK(bor == 2 * dain);
 }

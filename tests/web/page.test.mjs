@@ -378,6 +378,45 @@ try {
     await p.close();
   }
 
+  // A generator pasted from a list-generator site, with HTML in a name: the
+  // cause first, the HTML refused at its place and shown as the text it is,
+  // as orvaldi-nomi --verifica writes it.
+  {
+    const pasted = '// nani\n$output = [nome]\n\nnome\n  Bor\n  <b>Dain</b>\n';
+    writeFileSync(join(work, 'incollato.txt'), pasted);
+    const want = nomi(['--verifica', 'incollato.txt']);
+    if (want.status !== 3) fail(`orvaldi-nomi --verifica incollato.txt gave ${want.status}`);
+    const p = await openPage();
+    await (await p.$('#file-stile')).uploadFile(join(work, 'incollato.txt'));
+    await p.waitForSelector('#errore[open]', { timeout: 5000 });
+    const shown = await p.$eval('#errore-testo', (t) => t.textContent);
+    expectEqual('pasted style: its problems as orvaldi-nomi --verifica gives them', `${shown}\n`, want.stdout.toString('utf8'));
+    expectEqual('pasted style: the cause first', shown.split('\n')[0],
+      'incollato.txt:2:1: errore: "$output" non è supportato (scrivi output da solo su una riga e sotto, rientrato: [nome])');
+    expectEqual('pasted style: the HTML at its place', shown.split('\n')[1],
+      'incollato.txt:6:3: errore: HTML non è supportato: "<b>" (i nomi sono testo semplice: togli <b> e </b>)');
+    expectEqual('pasted style: the HTML shown as text, not as markup', String(await p.$eval('#errore-testo', (t) => t.children.length)), '0');
+    await p.close();
+  }
+
+  // A list without repeats of an own style too large to walk (3,200,000
+  // ways to make a name), from its code, as orvaldi-nomi draws it.
+  {
+    const letters = 'bcdefghijklmnopqrstu'.split('').map((c) => `  ${c}\n`).join('');
+    writeFileSync(join(work, 'grande.txt'), `output\n  [a][a][a][a][a]\na\n${letters}`);
+    const text = nomi(['-s', 'grande.txt', '-u', '-n', '300', '-e', '12', '-c', '-f', 'testo']);
+    if (text.status !== 0) fail(`orvaldi-nomi -s grande.txt -u -n 300: ${text.stderr}`);
+    const p = await openPage();
+    await (await p.$('#file-stile')).uploadFile(join(work, 'grande.txt'));
+    await p.waitForFunction(() => document.getElementById('stile').textContent === 'grande', { timeout: 5000 });
+    await p.evaluate((c) => { location.hash = c; }, codeOf(text.stderr));
+    await p.waitForFunction(() => document.getElementById('lista').value.split('\n').length === 301, { timeout: 5000 }).catch(() => {});
+    const names = plain(await listOf(p));
+    expectEqual('large own style: a list without repeats from its code', names, text.stdout);
+    expectEqual('large own style: 300 different names', String(new Set(names.split('\n').slice(0, -1)).size), '300');
+    await p.close();
+  }
+
   // Copy and cut: the list on the clipboard with CR LF, as the window copies
   // it; cut leaves the list box empty.
   {
