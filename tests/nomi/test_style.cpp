@@ -102,7 +102,9 @@ TEST_CASE("a maker's quick ways of writing give the names of the style's own wal
          })
         styles.push_back({text, load(text)});
     styles.push_back({"a text too long for a slot", load("output\n  [a][b]\na\n  " + longText + "\n  y\nb\n  z\n  w\n")});
-    for (const auto &[what, style] : styles) {
+    for (const auto &[text, style] : styles) {
+        // Emscripten's clang 14 cannot capture a structured binding.
+        const char *what = text;
         CAPTURE(what);
         const NameMaker maker(style);
         ClockRandom a(11), b(11), c(11);
