@@ -120,6 +120,8 @@ browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
   userDataDir: join(work, 'profilo'),
+  // Scroll bars shown, as a user's browser shows them.
+  ignoreDefaultArgs: ['--hide-scrollbars'],
   args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--font-render-hinting=full'],
@@ -138,6 +140,11 @@ async function openPage(hash = '', scale = 1) {
   return page;
 }
 const listOf = (page) => page.$eval('#lista', (t) => t.value);
+// The page's size against the viewport's room beside its scroll bars.
+const scrolled = (page) => page.evaluate(() => {
+  const d = document.documentElement;
+  return { wide: d.scrollWidth, room: d.clientWidth, tall: d.scrollHeight, height: d.clientHeight };
+});
 const plain = (shown) => shown.replace(/^ {4}/gm, '');
 
 try {
@@ -505,12 +512,19 @@ try {
     await p.close();
   }
 
-  // Pictures of the page with every panel open, at 1x and 2x.
+  // Pictures of the page with every panel open, at 1x and 2x; with the
+  // scroll bars shown, nothing scrolls sideways, and in a viewport of the
+  // window and its margins nothing scrolls at all.
   for (const scale of [1, 2]) {
     const p = await openPage('', scale);
     const code = codeOf(nomi(['-s', '1', '-n', '9', '-e', '3', '-c']).stderr);
     await p.evaluate((c) => { location.hash = c; }, code);
     await p.click('#cap-tutte');
+    const { wide, room, tall, height } = await scrolled(p);
+    if (wide <= room) pass(`${scale}x: no sideways scroll (${wide} px in ${room})`);
+    else fail(`${scale}x: the page is ${wide} px wide in ${room}`);
+    if (tall <= height) pass(`${scale}x: no scroll bar (${tall} px in ${height})`);
+    else fail(`${scale}x: the page is ${tall} px tall in ${height}`);
     await p.mouse.move(640, 430);
     await p.evaluate(() => document.fonts.ready);
     const path = join(shots, `pagina-${scale}x.png`);
@@ -563,8 +577,9 @@ try {
     await p.waitForSelector('html[data-pronto="1"]');
     await p.tap('#cap-tutte');
     await p.tap('#genera');
-    const wide = await p.evaluate(() => document.documentElement.scrollWidth);
-    if (wide <= 360) pass(`phone: no sideways scroll (${wide} px)`); else fail(`phone: the page is ${wide} px wide`);
+    const { wide, room } = await scrolled(p);
+    if (wide <= room && room <= 360) pass(`phone: no sideways scroll (${wide} px in ${room})`);
+    else fail(`phone: the page is ${wide} px wide in ${room}`);
     const outside = await p.$$eval('button, a, textarea, input, [role="spinbutton"]', (l) => l
       .filter((e) => e.offsetParent !== null && e.type !== 'submit')
       .filter((e) => { const r = e.getBoundingClientRect(); return r.left < 0 || r.right > 360; })
