@@ -559,6 +559,20 @@ try {
     pass(`screenshot ${path}`);
     await p.close();
   }
+  // Viewports just wider than the window and shorter than it: beside the
+  // vertical scroll bar nothing scrolls sideways either.
+  {
+    const p = await openPage();
+    await p.click('#cap-tutte');
+    for (const width of [640, 644, 647, 648, 662]) {
+      await p.setViewport({ width, height: 300 });
+      const { wide, room, tall, height } = await scrolled(p);
+      if (tall <= height) fail(`${width} px by 300: no vertical scroll bar (${tall} px in ${height})`);
+      else if (wide <= room) pass(`${width} px by 300: no sideways scroll beside the vertical scroll bar (${wide} px in ${room})`);
+      else fail(`${width} px by 300: the page is ${wide} px wide in ${room}`);
+    }
+    await p.close();
+  }
   // An accessibility audit with axe-core: every panel open and a list shown,
   // then with the style menu open, then on a phone. The audit's script is
   // run by the driver, which the page's own policy does not govern.
