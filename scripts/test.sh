@@ -4,7 +4,7 @@
 # Installs what is missing, builds everything and runs every test: once in a
 # normal build, once more with AddressSanitizer and UndefinedBehaviorSanitizer,
 # then the Qt-free parts built for WebAssembly under Node and the web page in
-# headless Chromium, then runs the fuzz
+# headless Chromium and Firefox ESR, then runs the fuzz
 # targets for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 
-// The web page in a real headless Chromium, against orvaldi-nomi: seeded
-// lists byte for byte, code links, own styles (good and broken), the saved
-// file's bytes, and screenshots at 1x and 2x.
-// Usage: node page.test.mjs SITE_DIR SHOTS_DIR NOMI...
+// The web page in a real headless Chromium or Firefox, against orvaldi-nomi:
+// seeded lists byte for byte, code links, own styles (good and broken), the
+// saved file's bytes, no sideways scroll with the scroll bars shown, and
+// screenshots at 1x, 2x and phone size.
+// Usage: [BROWSER=firefox] node page.test.mjs SITE_DIR SHOTS_DIR NOMI...
 //   NOMI: the command that runs orvaldi-nomi (a native binary, or node and
 //   the Node-built orvaldi-nomi.js).
 import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { gzipSync } from 'node:zlib';
 import { createServer } from 'node:http';
-import { mkdtempSync, mkdirSync, readFileSync, writeFileSync, existsSync, rmSync, copyFileSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, readFileSync, writeFileSync, existsSync, rmSync, copyFileSync, readdirSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, extname, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -116,18 +117,42 @@ server = createServer((req, res) => {
 await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
 const origin = `http://127.0.0.1:${server.address().port}`;
 
-browser = await puppeteer.launch({
+// BROWSER=firefox drives Debian's Firefox ESR over WebDriver BiDi; the
+// default is Debian's Chromium over its DevTools protocol. Both show their
+// scroll bars, as a user's browser does.
+const firefox = process.env.BROWSER === 'firefox';
+const skip = (what, why) => console.log(`skip: ${what} (${firefox ? 'Firefox' : 'Chromium'}: ${why})`);
+browser = await puppeteer.launch(firefox ? {
+  browser: 'firefox',
+  executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+  headless: true,
+  userDataDir: join(work, 'profilo'),
+  extraPrefsFirefox: {
+    // Firefox reads the clipboard for a page only through a paste prompt;
+    // its testing switch stands for the permission Chromium is granted below.
+    'dom.events.testing.asyncClipboard': true,
+    // Its downloads panel, opened a moment after a download, takes the focus
+    // from the page in front, which then draws its window inactive.
+    'browser.download.alwaysOpenPanel': false,
+    // Without a desktop theme it paints scroll bars white on white: these
+    // are the greys Chromium draws them in here.
+    'ui.themedScrollbar': '#fcfcfc',
+    'ui.themedScrollbarThumb': '#8b8b8b',
+  },
+} : {
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
   userDataDir: join(work, 'profilo'),
+  // puppeteer hides them unless told not to.
+  ignoreDefaultArgs: ['--hide-scrollbars'],
   args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--font-render-hinting=full'],
 });
 
 // Every page is watched: an error or a refused resource is a failure.
-async function openPage(hash = '', scale = 1) {
-  const page = await browser.newPage();
+async function openPage(hash = '', scale = 1, context = browser) {
+  const page = await context.newPage();
   page.on('pageerror', (e) => fail(`page error: ${e.message}`));
   page.on('console', (m) => { if (m.type() === 'error') fail(`console: ${m.text()}`); });
   page.on('requestfailed', (r) => fail(`request failed: ${r.url()}`));
@@ -138,6 +163,11 @@ async function openPage(hash = '', scale = 1) {
   return page;
 }
 const listOf = (page) => page.$eval('#lista', (t) => t.value);
+// The page's size against the viewport's room beside its scroll bars.
+const scrolled = (page) => page.evaluate(() => {
+  const d = document.documentElement;
+  return { wide: d.scrollWidth, room: d.clientWidth, tall: d.scrollHeight, height: d.clientHeight };
+});
 const plain = (shown) => shown.replace(/^ {4}/gm, '');
 
 try {
@@ -420,7 +450,7 @@ try {
   // Copy and cut: the list on the clipboard with CR LF, as the window copies
   // it; cut leaves the list box empty.
   {
-    await browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    if (!firefox) await browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     const text = nomi(['-s', '8', '-n', '6', '-e', '21', '-c', '-f', 'lista', '-a', 'crlf']);
     const p = await openPage(`#${codeOf(text.stderr)}`);
     await p.click('#copia');
@@ -465,39 +495,42 @@ try {
     const { pdf, pages } = await printed(count, format);
     const names = pages.map((page) => page.filter((l) => l !== 'Orvaldi').length);
     expectEqual(`print: ${count} names on ${format}, names a page`, JSON.stringify(names), JSON.stringify(want));
-    // Each page drawn in grey at 50 dpi: a dark line 1 inch inside the top
-    // and the bottom edge, across the text area.
+    // Each page drawn in grey at 150 dpi without smoothing, where a rule of
+    // 1/150 inch covers a row of pixels wherever it falls: a dark line 1 inch
+    // (give or take 0.02) inside the top and the bottom edge, across the text area.
     const prefix = join(work, `regole-${count}`);
-    spawnSync('pdftoppm', ['-r', '50', '-gray', pdf, prefix]);
+    spawnSync('pdftoppm', ['-r', '150', '-gray', '-aa', 'no', '-aaVector', 'no', pdf, prefix]);
     const ruled = [];
     for (let page = 1; page <= want.length; page++) {
       const file = `${prefix}-${String(page).padStart(String(want.length).length, '0')}.pgm`;
       const pgm = readFileSync(file);
       const [, w, h] = /^P5\s+(\d+)\s+(\d+)\s+255\s/.exec(pgm.toString('latin1', 0, 30)).map(Number);
       const pixels = pgm.subarray(pgm.length - w * h);
-      const dark = (y) => { let n = 0; for (let x = 60; x < w - 60; x++) if (pixels[y * w + x] < 128) n++; return n === w - 120; };
-      const near = (y) => [y - 1, y, y + 1].some(dark);
-      ruled.push(near(50) && near(h - 50));
+      const dark = (y) => { let n = 0; for (let x = 180; x < w - 180; x++) if (pixels[y * w + x] < 128) n++; return n === w - 360; };
+      const near = (y) => [-3, -2, -1, 0, 1, 2, 3].some((d) => dark(y + d));
+      ruled.push(near(150) && near(h - 150));
     }
     expectEqual(`print: ${count} names on ${format}, both rules on every page`, JSON.stringify(ruled), JSON.stringify(want.map(() => true)));
   }
 
   // Save: nomi.txt in Windows-1252 with CR LF, as the window writes it.
   {
-    const p = await openPage();
     const downloads = join(work, 'scaricati');
     mkdirSync(downloads);
-    const cdp = await p.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+    const context = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } });
+    const p = await openPage('', 1, context);
     const text = nomi(['-s', '2', '-n', '60', '-e', '5', '-c', '-f', 'testo']);
     const code = codeOf(text.stderr);
     await p.evaluate((c) => { location.hash = c; }, code);
     await p.waitForFunction(() => document.getElementById('lista').value.split('\n').length === 61, { timeout: 5000 });
-    const done = new Promise((ok) => cdp.on('Browser.downloadProgress', (e) => { if (e.state !== 'inProgress') ok(e.state); }));
     await p.click('#salva');
-    const state = await Promise.race([done, new Promise((ok) => setTimeout(() => ok('timeout'), 10000))]);
-    expectEqual('save: the download completes', state, 'completed');
+    // Done once nomi.txt is there alone: both browsers write into a partial
+    // file beside it first.
     const file = join(downloads, 'nomi.txt');
+    const until = Date.now() + 10000;
+    const complete = () => existsSync(file) && statSync(file).size > 0 && readdirSync(downloads).length === 1;
+    while (!complete() && Date.now() < until) await new Promise((ok) => setTimeout(ok, 50));
+    expectEqual('save: the download completes', JSON.stringify(readdirSync(downloads)), '["nomi.txt"]');
     const want = nomi(['-r', code, '-f', 'lista', '-k', 'windows-1252', '-a', 'crlf']).stdout;
     if (!existsSync(file)) fail('save: no nomi.txt');
     else {
@@ -506,7 +539,7 @@ try {
       if (got.some((b) => b >= 0x80)) pass('save: the list has accented letters, one byte each');
       else fail('save: the list tried has no accented letter');
     }
-    await p.close();
+    await context.close();
   }
 
   // The side panel types the credits out, with the click once the sound is on;
@@ -544,12 +577,20 @@ try {
     await p.close();
   }
 
-  // Pictures of the page with every panel open, at 1x and 2x.
+  // Pictures of the page with every panel open, at 1x and 2x; with the
+  // scroll bars shown, nothing scrolls sideways, and in a viewport of the
+  // window and its margins nothing scrolls at all. (Firefox's pictures leave
+  // out the page's own scroll bars, not those inside it: the sizes tell.)
   for (const scale of [1, 2]) {
     const p = await openPage('', scale);
     const code = codeOf(nomi(['-s', '1', '-n', '9', '-e', '3', '-c']).stderr);
     await p.evaluate((c) => { location.hash = c; }, code);
     await p.click('#cap-tutte');
+    const { wide, room, tall, height } = await scrolled(p);
+    if (wide <= room) pass(`${scale}x: no sideways scroll (${wide} px in ${room})`);
+    else fail(`${scale}x: the page is ${wide} px wide in ${room}`);
+    if (tall <= height) pass(`${scale}x: no scroll bar (${tall} px in ${height})`);
+    else fail(`${scale}x: the page is ${tall} px tall in ${height}`);
     await p.mouse.move(640, 430);
     await p.evaluate(() => document.fonts.ready);
     const path = join(shots, `pagina-${scale}x.png`);
@@ -557,11 +598,25 @@ try {
     pass(`screenshot ${path}`);
     await p.close();
   }
+  // Viewports just wider than the window and shorter than it: beside the
+  // vertical scroll bar nothing scrolls sideways either.
+  {
+    const p = await openPage();
+    await p.click('#cap-tutte');
+    for (const width of [640, 644, 647, 648, 662]) {
+      await p.setViewport({ width, height: 300 });
+      const { wide, room, tall, height } = await scrolled(p);
+      if (tall <= height) fail(`${width} px by 300: no vertical scroll bar (${tall} px in ${height})`);
+      else if (wide <= room) pass(`${width} px by 300: no sideways scroll beside the vertical scroll bar (${wide} px in ${room})`);
+      else fail(`${width} px by 300: the page is ${wide} px wide in ${room}`);
+    }
+    await p.close();
+  }
   // An accessibility audit with axe-core: every panel open and a list shown,
   // then with the style menu open, then on a phone. The audit's script is
-  // put in by the test, past the page's own policy.
+  // run by the driver, which the page's own policy does not govern.
   {
-    const axeScript = join(here, 'node_modules/axe-core/axe.min.js');
+    const axeScript = readFileSync(join(here, 'node_modules/axe-core/axe.min.js'), 'utf8');
     const audit = async (p, what) => {
       const found = await p.evaluate(async () => {
         const r = await axe.run(document);
@@ -572,11 +627,10 @@ try {
     for (const phone of [false, true]) {
       const p = await browser.newPage();
       p.on('pageerror', (e) => fail(`page error: ${e.message}`));
-      await p.setBypassCSP(true);
       if (phone) await p.setViewport({ width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
       await p.goto(`${origin}/`);
       await p.waitForSelector('html[data-pronto="1"]');
-      await p.addScriptTag({ path: axeScript });
+      await p.evaluate(axeScript);
       await p.click('#cap-tutte');
       await p.click('#genera');
       await audit(p, phone ? 'phone' : 'all panels');
@@ -602,8 +656,9 @@ try {
     await p.waitForSelector('html[data-pronto="1"]');
     await p.tap('#cap-tutte');
     await p.tap('#genera');
-    const wide = await p.evaluate(() => document.documentElement.scrollWidth);
-    if (wide <= 360) pass(`phone: no sideways scroll (${wide} px)`); else fail(`phone: the page is ${wide} px wide`);
+    const { wide, room } = await scrolled(p);
+    if (wide <= room && room <= 360) pass(`phone: no sideways scroll (${wide} px in ${room})`);
+    else fail(`phone: the page is ${wide} px wide in ${room}`);
     const outside = await p.$$eval('button, a, textarea, input, [role="spinbutton"]', (l) => l
       .filter((e) => e.offsetParent !== null && e.type !== 'submit')
       .filter((e) => { const r = e.getBoundingClientRect(); return r.left < 0 || r.right > 360; })
@@ -662,8 +717,10 @@ try {
   // fresh profile each), against the yardsticks, all timed the same way: by
   // the page's clock, which starts at navigation, to the first frame that
   // holds the text; and by the driver, from asking for the page to seeing it.
-  // Rounds alternate the pages; medians are reported, not judged.
-  {
+  // Rounds alternate the pages; medians are reported, not judged. Fifteen
+  // fresh visits: measured once, in Chromium.
+  if (firefox) skip('time to the first name', 'measured in Chromium only, to keep the run short');
+  else {
     const pages = { '/': 'the window, first name from the engine', '/senza-motore.html': 'the window, a name written without the engine', '/riga.html': 'one static line' };
     const times = Object.fromEntries(Object.keys(pages).map((k) => [k, { page: [], driver: [] }]));
     for (let round = 0; round < 5; round++) {

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
-# Builds the web page with Emscripten and tests it in headless Chromium
-# against orvaldi-nomi. Works from a clean folder.
+# Builds the web page with Emscripten and tests it in headless Chromium and
+# Firefox ESR against orvaldi-nomi. Works from a clean folder.
 # Arguments: [build folder, default build-page under the sources]
 # ORVALDI_NOMI: a native orvaldi-nomi to compare with; without it, the
 # Node-built one of the same build folder is used.
+# ORVALDI_BROWSERS: the browsers to test in, default "chromium firefox".
 set -euo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$src/build-page}
@@ -15,6 +16,8 @@ done
 command -v pdftotext >/dev/null || { echo "FAIL: pdftotext is missing (Debian package poppler-utils)" >&2; exit 1; }
 chromium=${CHROMIUM:-/usr/bin/chromium}
 [[ -x $chromium ]] || { echo "FAIL: $chromium is missing (Debian package chromium)" >&2; exit 1; }
+firefox=${FIREFOX:-/usr/bin/firefox-esr}
+[[ -x $firefox ]] || { echo "FAIL: $firefox is missing (Debian package firefox-esr)" >&2; exit 1; }
 
 # The linker's JavaScript passes need Debian's acorn.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -38,4 +41,16 @@ if [[ -n ${ORVALDI_NOMI:-} ]]; then
 else
   nomi=(node "$build/nomi/orvaldi-nomi.js")
 fi
-CHROMIUM=$chromium node "$src/tests/web/page.test.mjs" "$build/web/site" "$build/web/shots" "${nomi[@]}"
+# One browser after the other, each to the end whatever the other found.
+failed=()
+for browser in ${ORVALDI_BROWSERS:-chromium firefox}; do
+  echo "== $browser =="
+  started=$SECONDS
+  BROWSER=$browser CHROMIUM=$chromium FIREFOX=$firefox \
+    node "$src/tests/web/page.test.mjs" "$build/web/site" "$build/web/shots/$browser" "${nomi[@]}" || failed+=("$browser")
+  echo "$browser: $((SECONDS - started)) s"
+done
+if ((${#failed[@]})); then
+  echo "FAIL: the page test failed in ${failed[*]}" >&2
+  exit 1
+fi
