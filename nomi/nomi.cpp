@@ -63,6 +63,8 @@ std::optional<StyleOutcomes> prepare(const NameMaker &maker, const ListRecipe &r
             throw UsageError{nothingPasses(shown, maker)};
         return std::nullopt;
     }
+    if (!recipe.distinct && SomeDrawPasses(maker))
+        return std::nullopt;
     StyleOutcomes outcomes = EnumerateOutcomes(maker);
     if (outcomes.size() == 0)
         throw UsageError{nothingPasses(shown, maker)};
