@@ -47,9 +47,10 @@ std::vector<std::string> HeaderLines(const std::vector<ExampleFile> &files, cons
                                        + (learned.leftOut ? "; " + leftOutText(learned.leftOut) : std::string()) + "."};
     const std::string context = o.context == 1 ? "la lettera" : "le " + std::to_string(o.context) + " lettere";
     lines.push_back("Metodo: ogni lettera segue " + context + " prima di lei come negli esempi (meno, dove");
-    lines.push_back("gli esempi ne dicono poco) e sa quante ne mancano alla fine del nome; le lunghezze vanno");
-    lines.push_back("da " + std::to_string(shortest) + " a " + std::to_string(longest)
-                    + " lettere, con la frequenza che hanno negli esempi; nessun gruppo di vocali o di");
+    lines.push_back("gli esempi ne dicono poco) e sa quante ne mancano alla fine del nome; i nomi hanno");
+    lines.push_back((shortest == longest ? std::to_string(shortest) + " lettere"
+                                         : "da " + std::to_string(shortest) + " a " + std::to_string(longest) + " lettere")
+                    + ", con la frequenza delle lunghezze negli esempi; nessun gruppo di vocali o di");
     lines.push_back("consonanti che negli esempi non c'è (al principio, in mezzo o alla fine), nessuna lettera");
     lines.push_back("tre volte di fila; restano fuori le vie più rare, perché i nomi si possano contare.");
     if (o.keepExamples)
@@ -57,8 +58,8 @@ std::vector<std::string> HeaderLines(const std::vector<ExampleFile> &files, cons
     else if (surnames)
         lines.push_back("Nessun nome né cognome è uno degli esempi.");
     else
-        lines.push_back("Nessun nome è uno degli esempi: la lista esempi tiene i " + std::to_string(learned.excluded)
-                        + " che lo stile saprebbe comporre.");
+        lines.push_back("Nessun nome è uno degli esempi: la lista esempi tiene quelli che lo stile saprebbe comporre ("
+                        + std::to_string(learned.excluded) + " di " + std::to_string(learned.examples) + ").");
     if (!o.command.empty())
         lines.push_back("Comando: " + o.command);
     lines.push_back("");

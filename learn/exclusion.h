@@ -21,4 +21,10 @@ struct Spelled {
 // folded: the examples as FoldForFilter gives them, each once.
 Spelled SpellExamples(const Plan &plan, const std::vector<std::string> &folded);
 
+// The plan without the ways that spell an example, for a part of a name that
+// no filter on whole names can see: each node on the way to an example is
+// copied, its entry onward going to the copy of the next node and the
+// entry that would end the example dropped; weights follow what is left.
+void RemoveSpelled(Plan &plan, const std::vector<std::string> &folded);
+
 } // namespace orvaldi::learn

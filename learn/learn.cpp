@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace orvaldi::learn {
 namespace {
@@ -54,6 +55,12 @@ Capitals capitalsOf(const std::vector<const ExampleFile *> &files)
     if (first * 2 <= names)
         return Capitals::None;
     return words > 0 && wordsUpper * 2 > words ? Capitals::Words : Capitals::First;
+}
+
+std::string inventive(int context)
+{
+    return context > 1 ? "con più esempi, o con meno contesto (--contesto " + std::to_string(context - 1) + "), lo stile inventa di più"
+                       : "con più esempi lo stile inventa di più";
 }
 
 struct Part {
@@ -120,8 +127,9 @@ Learned LearnStyle(const std::vector<ExampleFile> &files, const ExampleFile *sur
     if (!out.errors.empty())
         return out;
 
+    // The whole style within the budget: with a surname the ways multiply,
+    // and each part gets the root of its share.
     const double share = o.budget / static_cast<double>(files.size());
-    // With a surname the ways multiply: each part gets the root of its share.
     const double budget = surnames ? std::sqrt(share) : share;
     std::vector<Part> parts;
     for (const ExampleFile &f : files) {
@@ -145,20 +153,53 @@ Learned LearnStyle(const std::vector<ExampleFile> &files, const ExampleFile *sur
     for (const auto &[key, name] : folded)
         keys.push_back(key);
     std::vector<bool> spelled(keys.size(), false);
+    if (!o.keepExamples && surnames) {
+        // A name and a surname are never one example: each part leaves its
+        // own examples out.
+        for (Part &part : parts)
+            RemoveSpelled(part.plan, keys);
+        std::set<std::string> foldedSurnames;
+        for (const std::string &name : surnames->names)
+            foldedSurnames.insert(FoldForFilter(name));
+        RemoveSpelled(surnamePart->plan, std::vector<std::string>(foldedSurnames.begin(), foldedSurnames.end()));
+    }
     if (!o.keepExamples && !surnames)
         for (Part &part : parts) {
             const Spelled s = SpellExamples(part.plan, keys);
             for (std::size_t i = 0; i < keys.size(); ++i)
                 spelled[i] = spelled[i] || s.spelled[i];
+            // At most ten times as often, so a length the examples all but
+            // fill does not draw again and again for its few other names.
             for (std::size_t length = 0; length < part.counts.size() && length < s.byLength.size(); ++length) {
                 const double pass = 1 - s.byLength[length];
-                part.counts[length] = pass > 1e-9 ? part.counts[length] / pass : 0;
+                part.counts[length] = pass > 1e-9 ? part.counts[length] / std::max(pass, 0.1) : 0;
             }
         }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        bool any = false;
+        for (std::size_t length = 0; length < parts[i].counts.size(); ++length)
+            any = any || (parts[i].counts[length] > 0 && length < parts[i].plan.roots.size() && parts[i].plan.roots[length] >= 0);
+        if (!any)
+            out.errors.push_back({files[i].file, 1, 1, "gli esempi sono tutti i nomi che lo stile saprebbe fare",
+                                  inventive(o.context)});
+    }
+    if (surnamePart) {
+        bool any = false;
+        for (std::int32_t root : surnamePart->plan.roots)
+            any = any || root >= 0;
+        if (!any)
+            out.errors.push_back({surnames->file, 1, 1, "i cognomi degli esempi sono tutti i cognomi che lo stile saprebbe fare",
+                                  inventive(o.context)});
+    }
+    if (!out.errors.empty())
+        return out;
 
     StyleSheet sheet;
     sheet.name = o.name;
     sheet.capitals = capitalsOf(all);
+    // A surname is a word of its own.
+    if (surnames && sheet.capitals == Capitals::First)
+        sheet.capitals = Capitals::Words;
     std::set<std::string> taken{"orvaldi", "output", "esempi"};
     for (std::size_t i = 0; i < files.size(); ++i) {
         WrittenPart w;
