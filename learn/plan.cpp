@@ -63,7 +63,8 @@ struct Lattice {
             best = std::max(best, n.chance * mass[r - 1][n.to]);
         for (std::size_t i = 0; i < next.size(); ++i) {
             const double w = next[i].chance * mass[r - 1][next[i].to];
-            if (w > 0 && w >= kRarest * best && (!taken || (*taken)[i] >= least))
+            // The best way out always stays: every length keeps a name.
+            if (w > 0 && w >= kRarest * best && (!taken || (*taken)[i] >= least || w == best))
                 f(next[i], w);
         }
     }
