@@ -7,6 +7,7 @@
 
 #include <doctest/doctest.h>
 
+#include "distinct_draw.h"
 #include "learn.h"
 #include "letters.h"
 #include "name_maker.h"
@@ -361,4 +362,14 @@ TEST_CASE("limits: 100,000 examples make a style within the style limits; more, 
     CHECK(few.text.empty());
     REQUIRE(few.errors.size() == 1);
     CHECK(FormatProblem(few.errors[0]) == "pochi.txt:1:1: errore: troppo pochi esempi: 3 (ne servono almeno 10 per imparare uno stile)");
+}
+
+TEST_CASE("a learned style's lists without repeats: its weights are far beyond 2^64, its names all different")
+{
+    const learn::Learned l = learned({learn::LoadExamples(example("nordici/maschili.txt"))});
+    const StyleOutcomes o = EnumerateOutcomes(NameMaker(l.style));
+    CHECK(o.total > Mass(1) << 64);
+    ClockRandom random(8);
+    const auto list = DrawDistinct(o, NameMaker(l.style), 400, random, DistinctMethod::ConditionalPoisson);
+    CHECK(std::set<std::uint32_t>(list.begin(), list.end()).size() == 400);
 }
