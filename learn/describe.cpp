@@ -66,9 +66,11 @@ std::vector<std::string> HeaderLines(const std::vector<ExampleFile> &files, cons
     lines.push_back("Come si legge: la prima lista sceglie la lunghezza del nome; una lista come nomi_4_ar");
     lines.push_back("scrive una lettera che negli esempi viene dopo \"ar\" quando ne mancano ancora 4, e la");
     lines.push_back("lista tra quadre dopo la lettera continua il nome. Il peso di una voce è la frequenza");
-    lines.push_back("della lettera negli esempi per la probabilità di finire il nome da lì. Una lista di una");
-    lines.push_back("voce sola è scritta dove si usa, due liste uguali una volta sola. Pesi e voci si");
-    lines.push_back("possono cambiare o cancellare a mano: il file resta uno stile.");
+    lines.push_back("della lettera negli esempi per la probabilità di finire il nome da lì. Una lista con un");
+    lines.push_back("numero in fondo (nomi_4_ar_2) è un'altra lista per lo stesso punto: dopo lettere che");
+    lines.push_back("senza accenti sono le stesse, dopo un gruppo più lungo, o senza la via di un esempio.");
+    lines.push_back("Una lista di una voce sola è scritta dove si usa, due liste uguali una volta sola.");
+    lines.push_back("Pesi e voci si possono cambiare o cancellare a mano: il file resta uno stile.");
     return lines;
 }
 

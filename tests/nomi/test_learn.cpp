@@ -202,9 +202,9 @@ TEST_CASE("no letter three times in a row, and no run of vowels or consonants th
         const std::string lower = learn::Lowered(name);
         for (std::size_t i = 2; i < lower.size(); ++i)
             CHECK_FALSE((lower[i] == lower[i - 1] && lower[i] == lower[i - 2]));
-        for (const auto &[place, runs] : runsOf({name}))
-            for (const std::string &run : runs)
-                CHECK_MESSAGE((allowed.count(place) && allowed.at(place).count(run)), place << " " << run);
+        for (const auto &at : runsOf({name}))
+            for (const std::string &run : at.second)
+                CHECK_MESSAGE((allowed.count(at.first) && allowed.at(at.first).count(run)), at.first << " " << run);
     }
 }
 
