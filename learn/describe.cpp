@@ -31,6 +31,28 @@ std::string filesText(const std::vector<ExampleFile> &files, const ExampleFile *
     return text;
 }
 
+// The command that makes the same file: the window's learning is the
+// command line's with its defaults. Files by name only, so the same
+// examples give the same file from any folder.
+std::string commandOf(const std::vector<ExampleFile> &files, const ExampleFile *surnames, const LearnOptions &o)
+{
+    std::string c = "orvaldi-nomi --impara";
+    for (const ExampleFile &f : files)
+        c += " " + baseName(f.file);
+    if (surnames)
+        c += " --cognomi " + baseName(surnames->file);
+    if (o.context != LearnOptions().context)
+        c += " --contesto " + std::to_string(o.context);
+    if (o.minLength || o.maxLength)
+        c += " --lunghezza " + (o.minLength ? std::to_string(o.minLength) : std::string()) + "-"
+             + (o.maxLength ? std::to_string(o.maxLength) : std::string());
+    if (o.keepExamples)
+        c += " --con-esempi";
+    if (!o.name.empty())
+        c += " --nome \"" + o.name + "\"";
+    return c;
+}
+
 std::string leftOutText(std::size_t n)
 {
     return n == 1 ? "1 riga lasciata fuori" : std::to_string(n) + " righe lasciate fuori";
@@ -60,8 +82,7 @@ std::vector<std::string> HeaderLines(const std::vector<ExampleFile> &files, cons
     else
         lines.push_back("Nessun nome è uno degli esempi: la lista esempi tiene quelli che lo stile saprebbe comporre ("
                         + std::to_string(learned.excluded) + " di " + std::to_string(learned.examples) + ").");
-    if (!o.command.empty())
-        lines.push_back("Comando: " + o.command);
+    lines.push_back("Comando: " + commandOf(files, surnames, o));
     lines.push_back("");
     lines.push_back("Come si legge: la prima lista sceglie la lunghezza del nome; una lista come nomi_4_ar");
     lines.push_back("scrive una lettera che negli esempi viene dopo \"ar\" quando ne mancano ancora 4, e la");

@@ -24,7 +24,6 @@ struct LearnOptions {
     std::size_t maxLength = 0; // 0: the longest example's length
     bool keepExamples = false; // examples may come back as names
     std::string name;          // the style's name; empty: the file's own
-    std::string command;       // how it was made, for the file's header (UTF-8)
     // The most ways to spell a name the whole style may have: within it the
     // figures are exact and lists without repeats can be drawn.
     double budget = 100000;

@@ -12,42 +12,6 @@
 #include <limits>
 
 namespace orvaldi::nomi {
-namespace {
-
-std::string baseName(const std::string &path)
-{
-    const auto slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The command as the file's header shows it: files by name only, so the same
-// examples give the same file from any folder.
-std::string commandOf(const Options &o)
-{
-    std::string c = std::string(kProgram) + " --impara";
-    for (const std::string &f : o.learn)
-        c += " " + baseName(f);
-    if (o.surnames)
-        c += " --cognomi " + baseName(*o.surnames);
-    if (o.context)
-        c += " --contesto " + std::to_string(*o.context);
-    if (o.lengthGiven) {
-        c += " --lunghezza ";
-        if (o.filters.minLength > 0)
-            c += std::to_string(o.filters.minLength);
-        c += "-";
-        if (o.filters.maxLength != std::numeric_limits<std::size_t>::max())
-            c += std::to_string(o.filters.maxLength);
-    }
-    if (o.keepExamples)
-        c += " --con-esempi";
-    if (o.styleName)
-        c += " --nome \"" + *o.styleName + "\"";
-    return c;
-}
-
-} // namespace
-
 int learnStyle(const Options &o, Output &out, const Say &say)
 {
     std::vector<learn::ExampleFile> files;
@@ -69,7 +33,6 @@ int learnStyle(const Options &o, Output &out, const Say &say)
     }
     options.keepExamples = o.keepExamples;
     options.name = o.styleName.value_or(std::string());
-    options.command = commandOf(o);
     const learn::Learned learned = learn::LearnStyle(files, surnames ? &*surnames : nullptr, options);
     for (const StyleProblem &w : learned.warnings)
         say(learn::FormatWarning(w));
