@@ -81,6 +81,14 @@ void answerNextBox(Box *out, const QString &button)
     timer->start(10);
 }
 
+// The menu item, as a click gives it: its handler runs once the trigger
+// has returned.
+void learnByItem(TForm1 &form)
+{
+    form.Impara1->trigger();
+    QCoreApplication::processEvents();
+}
+
 std::string learnedBytes(const QString &path)
 {
     const orvaldi::learn::Learned l = orvaldi::learn::LearnStyle({orvaldi::learn::LoadExamples(path.toStdString())}, nullptr, {});
@@ -102,7 +110,7 @@ private slots:
         const QString examples = folders.write(folders.examples + QStringLiteral("/italiani.txt"), kNames);
         orvaldi::SetExamplePicker([&](QWidget *) { return QStringList{examples}; });
         TForm1 form(std::make_unique<orvaldi::ClockRandom>(7));
-        form.Impara1->trigger();
+        learnByItem(form);
         const QString style = folders.styles + QStringLiteral("/italiani.txt");
         QCOMPARE(readAll(style).toStdString(), learnedBytes(examples));
         QCOMPARE(form.stile1->Caption(), QStringLiteral("italiani"));
@@ -126,7 +134,7 @@ private slots:
         const QString before = form.stile1->Caption();
         Box box;
         answerNextBox(&box, QStringLiteral("Annulla"));
-        form.Impara1->trigger();
+        learnByItem(form);
         QVERIFY(box.seen);
         QCOMPARE(box.icon, QMessageBox::Question);
         QVERIFY2(box.text.contains(QStringLiteral("italiani.txt")), qPrintable(box.text));
@@ -134,13 +142,13 @@ private slots:
         QCOMPARE(form.stile1->Caption(), before);
 
         answerNextBox(&box, QStringLiteral("Sostituisci"));
-        form.Impara1->trigger();
+        learnByItem(form);
         QCOMPARE(readAll(style).toStdString(), learnedBytes(examples));
         QCOMPARE(form.stile1->Caption(), QStringLiteral("italiani"));
 
         const QString inside = folders.write(folders.styles + QStringLiteral("/nomi.txt"), kNames);
         orvaldi::SetExamplePicker([&](QWidget *) { return QStringList{inside}; });
-        form.Impara1->trigger();
+        learnByItem(form);
         QCOMPARE(readAll(inside), QByteArray(kNames));
         QCOMPARE(readAll(folders.styles + QStringLiteral("/nomi-stile.txt")).toStdString(), learnedBytes(inside));
     }
@@ -156,7 +164,7 @@ private slots:
         TForm1 form(std::make_unique<orvaldi::ClockRandom>(7));
         Box box;
         answerNextBox(&box, QString());
-        form.Impara1->trigger();
+        learnByItem(form);
         QVERIFY(box.seen);
         QCOMPARE(box.icon, QMessageBox::Information);
         QVERIFY2(box.text.contains(examples + QStringLiteral(":22:2: avviso: carattere U+01EB")), qPrintable(box.text));
@@ -166,7 +174,7 @@ private slots:
         const QString few = folders.write(folders.examples + QStringLiteral("/pochi.txt"), "Ari\nBo\n");
         orvaldi::SetExamplePicker([&](QWidget *) { return QStringList{few}; });
         answerNextBox(&box, QString());
-        form.Impara1->trigger();
+        learnByItem(form);
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY2(box.text.contains(few + QStringLiteral(":1:1: errore: troppo pochi esempi: 2")), qPrintable(box.text));
         QVERIFY(!QFile::exists(folders.styles + QStringLiteral("/pochi.txt")));
@@ -174,7 +182,7 @@ private slots:
 
         // Cancelled: nothing happens.
         orvaldi::SetExamplePicker([](QWidget *) { return QStringList(); });
-        form.Impara1->trigger();
+        learnByItem(form);
         QCOMPARE(form.stile1->Caption(), QStringLiteral("nordici"));
     }
 };
