@@ -29,7 +29,8 @@ struct Lattice {
     // ways[r][s]: how many spellings do.
     std::vector<std::vector<double>> mass, ways;
 
-    Lattice(const LetterChain &c, std::size_t maxLength, const Flows *taken = nullptr, double takenAtLeast = 0)
+    Lattice(const LetterChain &c, std::size_t maxLength, const std::vector<std::vector<char>> &reached,
+            const Flows *taken = nullptr, double takenAtLeast = 0)
         : chain(c), longest(maxLength), flows(taken), least(takenAtLeast)
     {
         const auto &states = chain.states();
@@ -41,10 +42,11 @@ struct Lattice {
         }
         for (std::size_t r = 1; r <= longest; ++r)
             for (std::size_t s = 0; s < states.size(); ++s)
-                each(r, s, [&](const LetterChain::Next &n, double w) {
-                    mass[r][s] += w;
-                    ways[r][s] += ways[r - 1][n.to];
-                });
+                if (reached[r][s])
+                    each(r, s, [&](const LetterChain::Next &n, double w) {
+                        mass[r][s] += w;
+                        ways[r][s] += ways[r - 1][n.to];
+                    });
     }
     // The ways out of node (r, s) that are kept, with their weights.
     template <class F>
@@ -108,12 +110,31 @@ Flows flowsOf(const Lattice &lattice, std::size_t minLength, const std::vector<d
     return flows;
 }
 
+// The nodes a name can reach: a state with r letters still to write comes
+// after at most maxLength - r letters. Others are not worth a look.
+std::vector<std::vector<char>> reachedNodes(const LetterChain &chain, std::size_t maxLength)
+{
+    const auto &states = chain.states();
+    std::vector<std::vector<char>> after(maxLength + 1, std::vector<char>(states.size(), 0));
+    after[0][LetterChain::kStart] = 1;
+    for (std::size_t d = 0; d < maxLength; ++d) {
+        after[d + 1] = after[d];
+        for (std::size_t s = 0; s < states.size(); ++s)
+            if (after[d][s])
+                for (const LetterChain::Next &n : states[s].next)
+                    after[d + 1][n.to] = 1;
+    }
+    std::reverse(after.begin(), after.end());
+    return after;
+}
+
 } // namespace
 
 Plan PlanNames(const LetterChain &chain, std::size_t minLength, std::size_t maxLength, const std::vector<double> &lengths,
                double budget)
 {
-    const Lattice all(chain, maxLength);
+    const auto reached = reachedNodes(chain, maxLength);
+    const Lattice all(chain, maxLength, reached);
     Flows flows;
     double least = 0;
     if (all.derivations(minLength) > budget) {
@@ -127,14 +148,14 @@ Plan PlanNames(const LetterChain &chain, std::size_t minLength, std::size_t maxL
         std::size_t fits = 0, over = grid.size() - 1;
         while (over - fits > 1) {
             const std::size_t mid = (fits + over) / 2;
-            if (Lattice(chain, maxLength, &flows, grid[mid]).derivations(minLength) > budget)
+            if (Lattice(chain, maxLength, reached, &flows, grid[mid]).derivations(minLength) > budget)
                 over = mid;
             else
                 fits = mid;
         }
         least = grid[fits];
     }
-    const Lattice lattice(chain, maxLength, flows.empty() ? nullptr : &flows, least);
+    const Lattice lattice(chain, maxLength, reached, flows.empty() ? nullptr : &flows, least);
 
     Plan plan;
     plan.least = least;

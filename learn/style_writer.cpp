@@ -6,6 +6,7 @@
 #include "letters.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -71,6 +72,9 @@ std::string asciiOf(std::string_view cp1252)
 // shares as the largest remainders make them.
 std::vector<std::uint64_t> wholeShares(const std::vector<double> &shares, std::uint64_t total)
 {
+    // More entries than the power of two: the next one that holds them all
+    // (the count may then need more than 128 bits, and the figures be bounds).
+    total = std::max<std::uint64_t>(total, std::bit_ceil(shares.size()));
     double sum = 0;
     for (double v : shares)
         sum += v;
