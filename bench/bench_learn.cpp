@@ -81,14 +81,19 @@ void print(const char *what, const Row &r)
     std::printf("  %-14s %9.3f %8zu %8.3f %6zu %8zu\n", what, r.closeness, r.variety, r.shape, r.back, r.tripled);
 }
 
-// 10,000 or 100,000 names to learn from: drawn from the built-in human names.
+// 10,000 or 100,000 different names of up to 50 letters to learn from,
+// drawn from two built-in styles.
 std::vector<std::string> manyNames(std::size_t n)
 {
-    const NameMaker maker(9);
+    const NameMaker generic(1), accented(2);
     ClockRandom random(77);
+    std::set<std::string> seen;
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < n; ++i)
-        out.push_back(maker.compose(random));
+    while (out.size() < n) {
+        std::string name = (out.size() % 2 ? generic : accented).compose(random);
+        if (name.size() <= 50 && seen.insert(name).second)
+            out.push_back(std::move(name));
+    }
     return out;
 }
 
@@ -226,7 +231,7 @@ int main(int argc, char **argv)
             best = std::min(best, (processorNs() - t0) / 1e6);
         }
         const auto style = styleOf(learned);
-        std::printf("learning %zu examples: %.0f ms (target for 10,000: under 1 s); style %zu bytes, %zu lists, %s derivations\n",
+        std::printf("learning %zu different examples: %.0f ms (target for 10,000: under 1 s); style %zu bytes, %zu lists, %s derivations\n",
                     n, best, learned.text.size(), style ? style->lists().size() : 0,
                     style ? MassText(BoundStyle(NameMaker(style)).derivations).c_str() : "-");
     }

@@ -76,6 +76,10 @@ Part learnPart(const ExampleFile &file, const LearnOptions &o, double budget)
     std::vector<std::string> names;
     std::size_t shortest = limits::kNameChars, longest = 1;
     for (const std::string &name : file.names) {
+        // The reader keeps no such line, but a caller's own list may.
+        if (name.size() > limits::kNameChars
+            || std::none_of(name.begin(), name.end(), [](char c) { return IsLetter(static_cast<unsigned char>(c)); }))
+            continue;
         names.push_back(Lowered(name));
         shortest = std::min(shortest, name.size());
         longest = std::max(longest, name.size());

@@ -342,11 +342,13 @@ TEST_CASE("limits: 100,000 examples make a style within the style limits; more, 
     std::vector<std::string> many;
     ClockRandom random(5);
     const NameMaker generic(1), accented(2);
-    while (many.size() < 100000) {
+    while (many.size() < 99999) {
         const std::string name = (many.size() % 2 ? generic : accented).compose(random);
         if (name.size() <= 50 && seen.insert(name).second)
             many.push_back(name);
     }
+    // A caller's own list may hold what the reader never keeps.
+    many.push_back("");
     const learn::Learned big = learned({examples("molti.txt", many)});
     CHECK(big.examples == 100000);
     CHECK(big.text.size() <= limits::kFileBytes);
