@@ -215,6 +215,7 @@ int main(int argc, char **argv)
         print("chain order 2", c2);
         print("chain order 3", c3);
         const bool ok = o.closeness >= c2.closeness && o.variety >= c2.variety && o.shape <= 0.15 && o.back == 0 && o.tripled == 0;
+        std::printf("  the learning half's own lengths against the held-out ones: %.3f\n", judgeBy.shape(learnt));
         std::printf("  targets (closeness and variety at least order 2's, shape at most 0.15, none back, none tripled): %s\n\n",
                     ok ? "met" : "MISSED");
         met = met && ok;
