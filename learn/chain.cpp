@@ -167,9 +167,9 @@ LetterChain::LetterChain(const std::vector<std::string> &names, int context, dou
                 continue;
             next.push_back({letter, stateOf(std::move(to)), d[static_cast<std::size_t>(x)]});
         }
-        states_[s].context = key.context.substr(key.context.find_first_not_of(kPad) == std::string::npos
-                                                    ? key.context.size()
-                                                    : key.context.find_first_not_of(kPad));
+        // The letters it remembers, without the start's padding.
+        const std::size_t letters = key.context.find_first_not_of(kPad);
+        states_[s].context = letters == std::string::npos ? std::string() : key.context.substr(letters);
         states_[s].next = std::move(next);
         states_[s].end = runEnds ? d[kEnd] : 0;
     }
