@@ -5,7 +5,7 @@
 # committed corpus stays as committed; fails on the first crash, leak,
 # sanitizer report or slow input, and prints the input that caused it.
 #   bash fuzz/run.sh BUILD_DIR [SECONDS_EACH]
-# FUZZ_ONLY=style (or code) runs one target.
+# FUZZ_ONLY=style (or code, or learn) runs one target.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:?usage: run.sh BUILD_DIR [SECONDS_EACH]}" && pwd)"
@@ -21,7 +21,7 @@ export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 status=0
-for name in ${FUZZ_ONLY:-style code}; do
+for name in ${FUZZ_ONLY:-style code learn}; do
   target="$build/fuzz/fuzz_$name"
   [[ -x "$target" ]] || { echo "missing $target (build the 'fuzzers' target)" >&2; exit 1; }
   corpus="$work/$name"
@@ -29,7 +29,18 @@ for name in ${FUZZ_ONLY:-style code}; do
   cp "$here/corpus/$name/"* "$corpus/"
   # The example style files are seeds too, without a copy to keep in step.
   if [[ $name == style ]]; then
-    for f in "$here"/../docs/stili/*.txt; do [[ -f $f ]] && cp "$f" "$corpus/example-$(basename "$f")"; done
+    # Not the learned ones, ten to a hundred kilobytes each: every run would
+    # mutate inputs that large. A small learned style is in the corpus.
+    for f in "$here"/../docs/stili/*.txt; do
+      [[ -f $f && $(wc -c <"$f") -le 4096 ]] && cp "$f" "$corpus/example-$(basename "$f")"
+    done
+  fi
+  # And the examples' lists of names for the learner, each after a byte of
+  # options: the defaults.
+  if [[ $name == learn ]]; then
+    for f in "$here"/../docs/stili/*/*.txt; do
+      [[ -f $f ]] && { printf '\001'; cat "$f"; } >"$corpus/example-$(basename "$(dirname "$f")")-$(basename "$f")"
+    done
   fi
   args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
         -artifact_prefix="$artifacts/$name-")

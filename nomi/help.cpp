@@ -11,6 +11,7 @@ static_assert(limits::kDerivations == 1000000 && limits::kFilterTries == 1000000
 const char kHelp[] =
     R"(Uso: orvaldi-nomi [OPZIONI]
        orvaldi-nomi --verifica FILE...
+       orvaldi-nomi --impara ESEMPI... [--cognomi COGNOMI] [-o FILE]
 Inventa nomi per i giochi di ruolo con gli stili di Orvaldi, gli stessi della
 finestra con le stesse probabilità, o con uno stile scritto in un file.
 
@@ -43,6 +44,21 @@ Lista:
       --verifica FILE...     controlla i file di stile e scrive ogni errore,
                              uno a riga: file:riga:colonna: errore: messaggio
 
+Imparare uno stile da esempi:
+      --impara ESEMPI...     scrive uno stile imparato dai file di nomi d'esempio
+                             (uno a riga, in UTF-8 o Windows-1252): le stesse
+                             lettere, con le loro frequenze e lunghezze, mai un
+                             esempio; un file è una variante
+      --cognomi COGNOMI      un file di cognomi d'esempio: ogni nome ne ha uno
+  -o, --uscita FILE          scrive lo stile nel FILE invece che sull'uscita
+      --contesto N           da quante lettere dipende ogni lettera, da 1 a 4
+                             (predefinito: 2; più contesto, nomi più vicini
+                             agli esempi; meno, più inventati)
+      --lunghezza MIN-MAX    con --impara: le lunghezze dei nomi (predefinite:
+                             quelle degli esempi)
+      --con-esempi           gli esempi possono tornare come nomi
+      --nome NOME            il nome dello stile (predefinito: quello del file)
+
 Uscita:
   -f, --formato FORMATO      testo (un nome a riga, predefinito), lista (quattro
                              spazi e il nome, come nella finestra), csv, json
@@ -65,7 +81,7 @@ Con i filtri contano solo i nomi che li passano. Uno stile con più di
 1000000 modi di comporre un nome non ha cifre esatte: se ne danno i limiti.
 
 Codici di uscita: 0 riuscito, 1 errore di scrittura, 2 uso sbagliato, 3 file
-di stile con errori.
+di stile o di esempi con errori.
 )";
 
 } // namespace orvaldi::nomi

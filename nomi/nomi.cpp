@@ -8,6 +8,7 @@
 
 #include "distinct_draw.h"
 #include "figures.h"
+#include "learn_command.h"
 #include "list_code.h"
 #include "list_writer.h"
 #include "name_generator.h"
@@ -71,6 +72,8 @@ std::optional<StyleOutcomes> prepare(const NameMaker &maker, const ListRecipe &r
             throw UsageError{nothingPasses(shown, maker)};
         return std::nullopt;
     }
+    if (!recipe.distinct && SomeDrawPasses(maker))
+        return std::nullopt;
     StyleOutcomes outcomes = EnumerateOutcomes(maker);
     if (outcomes.size() == 0)
         throw UsageError{nothingPasses(shown, maker)};
@@ -179,6 +182,8 @@ int Run(const std::vector<std::string> &args, Output &out, const Say &say)
             out.write(kHelp);
         } else if (o.version) {
             out.write(std::string(kProgram) + " " + ORVALDI_VERSION + " (tabelle dei nomi " + hex8(version) + ")\n");
+        } else if (o.learning) {
+            code = learnStyle(o, out, say);
         } else if (o.verifying) {
             code = verifyFiles(o.verify, o.layout, out) ? kSuccess : kStyleFileError;
         } else if (o.statistics) {

@@ -103,7 +103,7 @@ void parseExcluded(const std::string &value, StyleFilters &filters)
 Options parse(const std::vector<std::string> &args)
 {
     // Options with no short form have a key that no letter takes.
-    enum : char { kVariant = 1, kLength, kExclude, kVerify };
+    enum : char { kVariant = 1, kLength, kExclude, kVerify, kLearn, kSurnames, kContext, kKeep, kName };
     struct Rule {
         char key;
         const char *longName;
@@ -120,6 +120,9 @@ Options parse(const std::vector<std::string> &args)
         {'h', "aiuto", "help", false},        {'V', "versione", "version", false},
         {kVariant, "variante", nullptr, true}, {kLength, "lunghezza", nullptr, true},
         {kExclude, "escludi", nullptr, true}, {kVerify, "verifica", nullptr, false},
+        {kLearn, "impara", nullptr, false},   {kSurnames, "cognomi", nullptr, true},
+        {'o', "uscita", nullptr, true},       {kContext, "contesto", nullptr, true},
+        {kKeep, "con-esempi", nullptr, false}, {kName, "nome", nullptr, true},
     };
     Options o;
     std::vector<std::string> loose; // arguments that are not options
@@ -163,6 +166,20 @@ Options parse(const std::vector<std::string> &args)
             break;
         case kExclude: parseExcluded(value, o.filters); break;
         case kVerify: o.verifying = true; break;
+        case kLearn: o.learning = true; break;
+        case kSurnames: o.surnames = value; break;
+        case 'o': o.outputFile = value; break;
+        case kContext:
+            if (value.size() != 1 || value[0] < '1' || value[0] > '4')
+                throw UsageError{"contesto non valido: \"" + value + "\" (da 1 a 4 lettere)"};
+            o.context = value[0] - '0';
+            break;
+        case kKeep: o.keepExamples = true; break;
+        case kName:
+            if (value.empty())
+                throw UsageError{"--nome vuole il nome dello stile"};
+            o.styleName = value;
+            break;
         }
     };
     bool optionsEnded = false;
@@ -187,9 +204,9 @@ Options parse(const std::vector<std::string> &args)
             if (!rule)
                 throw UsageError{"opzione sconosciuta: \"--" + name + "\""};
             const std::string shown = "--" + name;
-            if (rule->key == kVerify && eq != std::string::npos) {
-                // --verifica=FILE names its first file.
-                o.verifying = true;
+            if ((rule->key == kVerify || rule->key == kLearn) && eq != std::string::npos) {
+                // --verifica=FILE and --impara=FILE name their first file.
+                (rule->key == kVerify ? o.verifying : o.learning) = true;
                 loose.push_back(arg.substr(eq + 1));
                 continue;
             }
@@ -222,6 +239,18 @@ Options parse(const std::vector<std::string> &args)
     if (o.help || o.version)
         return o;
     const bool filtered = !o.filters.empty() || o.lengthGiven;
+    const bool learnOnly = o.surnames || o.outputFile || o.context || o.keepExamples || o.styleName;
+    if (o.learning) {
+        if (o.verifying || o.style || o.variant || !o.filters.excluded.empty() || o.count || o.seed || o.code
+            || o.distinct || o.printCode || o.statistics || o.formatGiven)
+            throw UsageError{"--impara si combina solo con --cognomi, -o, --contesto, --lunghezza, --con-esempi e --nome"};
+        if (loose.empty())
+            throw UsageError{"--impara vuole almeno un file di esempi"};
+        o.learn = loose;
+        return o;
+    }
+    if (learnOnly)
+        throw UsageError{"--cognomi, -o, --contesto, --con-esempi e --nome valgono solo con --impara"};
     if (o.verifying) {
         if (o.style || o.variant || filtered || o.count || o.seed || o.code || o.distinct || o.printCode
             || o.statistics || o.formatGiven)

@@ -35,6 +35,15 @@ struct Options {
     // --verifica: the style files to check.
     std::vector<std::string> verify;
     bool verifying = false;
+    // --impara: a style learned from files of example names, one a variant;
+    // --lunghezza then gives the lengths it learns.
+    std::vector<std::string> learn;
+    bool learning = false;
+    std::optional<std::string> surnames;   // --cognomi
+    std::optional<std::string> outputFile; // -o
+    std::optional<int> context;            // --contesto
+    bool keepExamples = false;             // --con-esempi
+    std::optional<std::string> styleName;  // --nome
     std::optional<std::uint64_t> count;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> code;

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # bash completion for orvaldi-nomi: options, styles (built-in words, the
 # style folders' files by stem, and files), variants of the style file
-# already named, formats, encodings, line ends and the files to check.
+# already named, formats, encodings, line ends, the files to check and the
+# example files to learn from.
 
 # The *.txt files of the style folders, in the order orvaldi-nomi looks
 # them up.
@@ -48,7 +49,7 @@ _orvaldi_nomi() {
     case ${COMP_WORDS[i]} in
       -s | --stile) style=${COMP_WORDS[i + 1]} ;;
       --stile=*) style=${COMP_WORDS[i]#--stile=} ;;
-      --verifica | --verifica=*) verifying=1 ;;
+      --verifica | --verifica=* | --impara | --impara=*) verifying=1 ;;
     esac
   done
   case $prev in
@@ -64,13 +65,18 @@ _orvaldi_nomi() {
     -f | --formato) words="testo lista csv json" ;;
     -k | --codifica) words="utf-8 windows-1252" ;;
     -a | --a-capo) words="lf crlf" ;;
-    -n | --numero | -e | --seme | -r | --ricrea | --lunghezza | --escludi) return 0 ;;
+    --cognomi | -o | --uscita)
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      return 0
+      ;;
+    --contesto) words="1 2 3 4" ;;
+    -n | --numero | -e | --seme | -r | --ricrea | --lunghezza | --escludi | --nome) return 0 ;;
     *)
       if [[ $cur != -* ]]; then
         [[ -n $verifying ]] && mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return 0
       fi
-      words="--stile --variante --lunghezza --escludi --numero --senza-ripetizioni --seme --codice --ricrea --statistiche --verifica --formato --codifica --a-capo --aiuto --versione"
+      words="--stile --variante --lunghezza --escludi --numero --senza-ripetizioni --seme --codice --ricrea --statistiche --verifica --impara --cognomi --uscita --contesto --con-esempi --nome --formato --codifica --a-capo --aiuto --versione"
       ;;
   esac
   mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")

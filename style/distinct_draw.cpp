@@ -68,6 +68,11 @@ std::vector<std::uint32_t> byConditionalPoisson(const StyleOutcomes &o, std::siz
         double lo = 0, hi = 1;
         while (expectedSize(hi) < target)
             hi *= 2;
+        // Weights of long chains of lists are far beyond 2^64, and their
+        // lambda far below what 64 halvings of [0, 1] reach: start nearer.
+        if (expectedSize(0x1p-40) >= target)
+            while (expectedSize(hi / 2) >= target)
+                hi /= 2;
         for (int step = 0; step < 64; ++step) {
             const double mid = (lo + hi) / 2;
             (expectedSize(mid) < target ? lo : hi) = mid;

@@ -105,6 +105,19 @@ std::optional<NameMaker> NameMaker::inUtf8() const
     return NameMaker(std::move(utf8), variant_);
 }
 
+bool SomeDrawPasses(const NameMaker &maker, int draws)
+{
+    ClockRandom random(1);
+    std::string name(maker.maxLength(), '\0');
+    for (int i = 0; i < draws; ++i) {
+        char *end = maker.style().write(maker.start(), name.data(), random);
+        ApplyCapitals(maker.capitals(), maker.style().particles(), name.data(), end);
+        if (maker.filters().accepts(std::string_view(name.data(), static_cast<std::size_t>(end - name.data()))))
+            return true;
+    }
+    return false;
+}
+
 std::string NameMaker::filterGaveUp()
 {
     return "I filtri dello stile scartano quasi tutti i nomi: nessun nome trovato in "

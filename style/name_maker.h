@@ -129,6 +129,11 @@ private:
     std::size_t maxLength_ = 0;
 };
 
+// Whether one of a few draws (from a fixed seed) passes the maker's filters:
+// when one does, some name passes, and no walk of every derivation is needed
+// to know it.
+bool SomeDrawPasses(const NameMaker &maker, int draws = 100);
+
 // Every different text a maker can give, with its exact weight: a text's
 // chance in one draw is weight / total. Texts are sorted by bytes.
 struct StyleOutcomes {

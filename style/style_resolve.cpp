@@ -163,7 +163,7 @@ std::shared_ptr<Style> Parser::resolve()
         const NameMaker maker(style, v == 0 ? NameMaker::kOutput : v - 1);
         const StyleBounds b = BoundStyle(maker);
         bool none = b.maxLength < filters_.minLength || b.minLength > filters_.maxLength;
-        if (!none && b.enumerable && b.derivations <= limits::kFilterCheckDerivations)
+        if (!none && b.enumerable && b.derivations <= limits::kFilterCheckDerivations && !SomeDrawPasses(maker))
             none = EnumerateOutcomes(maker).size() == 0;
         if (none) {
             problem(filterLine_, 1, "i filtri non lasciano nessun nome",

@@ -373,6 +373,7 @@ private slots:
             {"Riduciaicona1", "R&iduci a icona", true, false, true},
             {"Ingrandisci1", "I&ngrandisci", false, false, false},
             {"suono1", "suono", true, true, true},
+            {"Impara1", "Impara uno stile da &esempi…", true, false, true},
             {"N2", "-", true, false, false},
             {"Chiudi1", "Chiudi\tAlt+F4", true, false, true},
         };
@@ -382,7 +383,7 @@ private slots:
             QAction *action = actions[i];
             const Item &item = items[i];
             QCOMPARE(action->objectName(), QString::fromLatin1(item.name));
-            QCOMPARE(action->isSeparator() ? QStringLiteral("-") : action->text(), QString::fromLatin1(item.caption));
+            QCOMPARE(action->isSeparator() ? QStringLiteral("-") : action->text(), QString::fromUtf8(item.caption));
             QCOMPARE(action->isEnabled(), item.enabled);
             QCOMPARE(action->isCheckable(), item.checkable);
             QVERIFY(!action->isChecked());

@@ -110,6 +110,7 @@ public:
     QAction *Riduciaicona1 = nullptr;
     QAction *Ingrandisci1 = nullptr;
     QAction *suono1 = nullptr;
+    QAction *Impara1 = nullptr;
     QAction *N2 = nullptr;
     QAction *Chiudi1 = nullptr;
     QTimer *Timer1 = nullptr;
@@ -166,6 +167,9 @@ public:
     QAction *CurrentStyleItem() const;
     void Button_su1Click();
     void Button_giu1Click();
+    // A style learned from example names, written to the style folder and
+    // chosen (main_form_learn.cpp).
+    void Impara1Click();
 
     // Panels, the window's shape and the credits ticker (main_form_panels.cpp).
     void ApplyWindowRegion();

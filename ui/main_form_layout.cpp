@@ -356,6 +356,11 @@ void TForm1::createComponents()
         suono1->setChecked(!checkedNow);
         orvaldi::RunHandler([&] { suono1Click(); });
     });
+    // Its dialog opens once the menu has closed and the trigger has returned,
+    // as a screen reader's action must get its answer before a modal dialog.
+    Impara1 = item(PopupMenu2, "Impara1", QStringLiteral("Impara uno stile da &esempi…"), nullptr);
+    connect(Impara1, &QAction::triggered, this, [this] { orvaldi::RunHandler([&] { Impara1Click(); }); },
+            Qt::QueuedConnection);
     N2 = PopupMenu2->AddSeparator(QStringLiteral("N2"));
     // The shortcut is only shown, as the window system binds Alt+F4 itself.
     Chiudi1 = item(PopupMenu2, "Chiudi1", QStringLiteral("Chiudi\tAlt+F4"), &TForm1::Chiudi1Click);

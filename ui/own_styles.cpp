@@ -113,6 +113,17 @@ QAction *OwnStyles::PickedItem() const
     return nullptr;
 }
 
+bool OwnStyles::Choose(const QString &path)
+{
+    Refresh();
+    for (QAction *item : items_)
+        if (item->isEnabled() && item->data().toStringList().value(0) == path) {
+            item->trigger();
+            return true;
+        }
+    return false;
+}
+
 void OwnStyles::addItems(const Known &file)
 {
     const std::shared_ptr<const Style> style = file.load.style;

@@ -36,6 +36,9 @@ public:
     // The item last chosen, while the menu holds it: the same file's item
     // of the same caption, though the file was read again since; else null.
     QAction *PickedItem() const;
+    // Looks at the folders again and chooses the first item of the file at
+    // path, as a click would; false when the menu has no such item.
+    bool Choose(const QString &path);
 
 private:
     struct Known;

@@ -36,6 +36,9 @@ const figures = (style, own, variant, count) =>
   call('orvaldi_figures', ['number', 'string', 'string', 'string', 'string'],
     [style, own ? own.text : '', own ? own.file : '', variant || '', String(count)]);
 const check = (text, file) => call('orvaldi_check', ['string', 'string'], [text, file]);
+const learnFile = (name, bytes) =>
+  engine.ccall('orvaldi_learn_file', null, ['string', 'array', 'number'], [name, bytes, bytes.length]);
+const learn = () => call('orvaldi_learn', [], []);
 
 const state = {
   panels: 1,          // 1 main, 2 + side, 3 + lower, 4 all
@@ -377,6 +380,39 @@ async function loadStyleFile(file) {
   announce(`Stile caricato: ${styleCaption()}`);
 }
 
+// A style learned from example files, as orvaldi-nomi --impara learns it:
+// kept with the own styles (one of the same file replaced only when the
+// user says so), chosen, and offered as its file.
+let learned = null;
+async function learnFromFiles(files) {
+  for (const f of files) learnFile(f.name, new Uint8Array(await f.arrayBuffer()));
+  const r = learn();
+  if (!r.ok) { showError(r.messages); return; }
+  const at = ownStyles.findIndex((o) => o.file === r.file);
+  if (at >= 0 && !window.confirm(`Tra gli stili propri c'è già ${r.file}. Sostituirlo con lo stile imparato?`)) return;
+  const s = checked(r.file, r.text);
+  if (at >= 0) ownStyles[at] = s; else ownStyles.push(s);
+  writeStore();
+  buildOwnItems();
+  state.style = 0;
+  state.own = s;
+  state.variant = s.variants[0] || '';
+  showStyle();
+  learned = s;
+  $('imparato-testo').textContent = r.messages;
+  $('imparato').showModal();
+  announce(`Stile imparato: ${styleCaption()}`);
+}
+function downloadStyle(s) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(new Blob([s.text], { type: 'text/plain;charset=utf-8' }));
+  a.download = s.file;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+}
+
 // Menus: opened by their button, driven by the mouse or the arrows.
 let openMenu = null;
 function menuItems(menu) {
@@ -430,6 +466,7 @@ async function windowCommand(li) {
   else if (command === 'riduci') minimise();
   else if (command === 'chiudi') closeWindow();
   else if (command === 'statistiche') showFigures();
+  else if (command === 'impara') $('file-esempi').click();
   else if (command === 'suono') {
     state.sound = !state.sound;
     $('suono').setAttribute('aria-checked', String(state.sound));
@@ -505,6 +542,12 @@ $('menu-finestra').addEventListener('click', (e) => {
 document.addEventListener('click', (e) => {
   if (openMenu && !openMenu.contains(e.target)) closeMenu();
 });
+$('file-esempi').addEventListener('change', async () => {
+  const files = [...$('file-esempi').files];
+  $('file-esempi').value = '';
+  if (files.length) await learnFromFiles(files);
+});
+$('imparato-scarica').addEventListener('click', () => { if (learned) downloadStyle(learned); });
 $('file-stile').addEventListener('change', async () => {
   const file = $('file-stile').files[0];
   $('file-stile').value = '';
@@ -528,7 +571,7 @@ window.addEventListener('blur', showActive);
 
 // The window's keys, where a browser lets a page have them.
 document.addEventListener('keydown', (e) => {
-  if ($('errore').open || $('aiuto').open || $('statistiche').open) return;
+  if ($('errore').open || $('aiuto').open || $('statistiche').open || $('imparato').open) return;
   if (openMenu) {
     if (e.key === 'ArrowDown') moveInMenu(1);
     else if (e.key === 'ArrowUp') moveInMenu(-1);

@@ -58,7 +58,7 @@ check "rebuild from code" $?
 # problem on a line of its own, file:line:column first; -s on the broken
 # file says the same on standard error. Exit 3 for both.
 "${prog[@]}" --verifica "$examples"/*.txt >"$work/out" 2>"$work/err"
-[[ $? -eq 0 && ! -s $work/err && $(lines "$work/out") -eq 3 && $(grep -c ': nessun problema (' "$work/out") -eq 3 ]]
+[[ $? -eq 0 && ! -s $work/err && $(lines "$work/out") -eq 6 && $(grep -c ': nessun problema (' "$work/out") -eq 6 ]]
 check "--verifica of the examples" $?
 printf 'output\n  [nomi] [cognomi\n  x^0\nnomi\n  anna\n' >"$work/rotto.txt"
 "${prog[@]}" --verifica "$examples/mercanti.txt" "$work/rotto.txt" >"$work/out" 2>"$work/err"
@@ -98,6 +98,45 @@ printf '  ulfa\n' >>"$work/valligiani.txt"
 "${prog[@]}" -r "$code" -s "$work/valligiani.txt" >"$work/out" 2>"$work/err"
 [[ $? -eq 2 && ! -s $work/out ]] && grep -q "un'altra versione del file" "$work/err"
 check "own style code and another version of the file" $?
+
+# A style learned from example names: the style on standard output, the
+# summary on standard error; the file passes --verifica, and its lists,
+# codes, lists without repeats and figures work as any style file's.
+"${prog[@]}" --impara "$examples/nordici/maschili.txt" "$examples/nordici/femminili.txt" >"$work/imparato.txt" 2>"$work/err"
+[[ $? -eq 0 ]] && grep -q '^orvaldi$' "$work/imparato.txt" && tr -d '\r' <"$work/err" | grep -qx 'esempi imparati: 248' \
+  && tr -d '\r' <"$work/err" | grep -q '^la variante femminili fa [0-9]* nomi diversi (cifra esatta)$'
+check "--impara" $?
+"${prog[@]}" --verifica "$work/imparato.txt" >"$work/out" 2>"$work/err"
+[[ $? -eq 0 && ! -s $work/err ]] && grep -q ': nessun problema ([0-9]* liste, 2 varianti, ' "$work/out"
+check "--verifica of a learned style" $?
+"${prog[@]}" -s "$work/imparato.txt" --variante femminili -n 8 -e 4 -c >"$work/list" 2>"$work/err"
+code=$(sed -n 's/^codice della lista: //p' "$work/err" | tr -d '\r')
+"${prog[@]}" -r "$code" -s "$work/imparato.txt" >"$work/again" 2>"$work/err"
+[[ $? -eq 0 && ! -s $work/err && $(lines "$work/list") -eq 8 ]] && cmp -s "$work/list" "$work/again"
+check "learned style: seeded list and its code" $?
+"${prog[@]}" -s "$work/imparato.txt" -u -n 300 -e 1 >"$work/out" 2>"$work/err"
+[[ $? -eq 0 && $(lines "$work/out") -eq 300 && $(tr -d '\r' <"$work/out" | sort -u | awk 'END { print NR }') -eq 300 ]] \
+  && ! tr -d '\r' <"$work/out" | grep -qxFf <(grep -v '^//' "$examples/nordici/maschili.txt" "$examples/nordici/femminili.txt" | cut -d: -f2-)
+check "learned style: 300 names without repeats, none an example" $?
+"${prog[@]}" -s "$work/imparato.txt" -t >"$work/out" 2>"$work/err"
+[[ $? -eq 0 ]] && grep -q '^Cifre esatte dello stile ' "$work/out"
+check "learned style: exact figures" $?
+# -o writes what standard output would; a line that cannot be a name is a
+# warning with its place, and too few examples write nothing, with exit 3.
+{ grep -v '^//' "$examples/dune/nomi.txt" | head -n 30; printf 'B\xc7\xab\xc3\xb0varr\n'; } >"$work/esempi.txt"
+"${prog[@]}" --impara "$work/esempi.txt" --contesto 3 -o "$work/dune.txt" >"$work/out" 2>"$work/err"
+[[ $? -eq 0 && ! -s $work/out ]] && tr -d '\r' <"$work/err" | grep -q "^$work/esempi.txt:31:2: avviso: carattere U+01EB " \
+  && grep -q '^// Comando: orvaldi-nomi --impara esempi.txt --contesto 3$' "$work/dune.txt"
+check "--impara -o with a warning" $?
+"${prog[@]}" --impara "$work/esempi.txt" --contesto 3 >"$work/out" 2>/dev/null
+cmp -s "$work/out" "$work/dune.txt"
+check "--impara: -o and standard output give the same bytes" $?
+head -n 4 "$work/esempi.txt" >"$work/pochi.txt"
+"${prog[@]}" --impara "$work/pochi.txt" -o "$work/pochi-stile.txt" >"$work/out" 2>"$work/err"
+code=$?
+[[ $code -eq 3 && ! -s $work/out && ! -e $work/pochi-stile.txt && $(lines "$work/err") -eq 1 ]] \
+  && grep -q "^$work/pochi.txt:1:1: errore: troppo pochi esempi: 4 " "$work/err"
+check "--impara with too few examples (exit $code)" $?
 
 # An accented argument arrives as written (Windows hands arguments over in
 # its ANSI code page unless the program asks for them whole), and excludes

@@ -346,6 +346,63 @@ try {
     await p.close();
   }
 
+  // The window menu's "Impara uno stile da esempi…": the examples picked,
+  // the style orvaldi-nomi --impara writes, chosen, its lists orvaldi-nomi's
+  // with that file, downloaded as its file and kept for the next visit; by
+  // keys a second time, when the page asks before replacing it.
+  {
+    const examples = join(work, 'imparati-esempi');
+    const downloads = join(work, 'imparati');
+    mkdirSync(examples);
+    mkdirSync(downloads);
+    copyFileSync(join(docs, 'dune/nomi.txt'), join(examples, 'dune.txt'));
+    const want = nomi(['--impara', 'dune.txt'], examples);
+    if (want.status !== 0) fail(`orvaldi-nomi --impara dune.txt: ${want.stderr}`);
+    const p = await openPage();
+    const cdp = await p.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+    await p.click('#icona');
+    const [chooser] = await Promise.all([p.waitForFileChooser(), p.click('#voce-impara')]);
+    await chooser.accept([join(examples, 'dune.txt')]);
+    await p.waitForSelector('#imparato[open]', { timeout: 10000 });
+    expectEqual('learn: the summary orvaldi-nomi --impara writes', `${await p.$eval('#imparato-testo', (t) => t.textContent)}\n`, want.stderr);
+    expectEqual('learn: the learned style in use', await p.$eval('#stile', (s) => s.textContent), 'dune');
+    await p.screenshot({ path: join(shots, 'pagina-imparato.png') });
+    const done = new Promise((ok) => cdp.on('Browser.downloadProgress', (e) => { if (e.state !== 'inProgress') ok(e.state); }));
+    await p.click('#imparato-scarica');
+    const state = await Promise.race([done, new Promise((ok) => setTimeout(() => ok('timeout'), 10000))]);
+    expectEqual('learn: the download completes', state, 'completed');
+    const file = join(downloads, 'dune.txt');
+    if (!existsSync(file)) fail('learn: no dune.txt downloaded');
+    else expectEqual('learn: dune.txt downloaded as orvaldi-nomi --impara writes it', readFileSync(file), want.stdout);
+    await p.click('#imparato button[type="submit"]');
+    await p.click('#genera');
+    const code = await p.evaluate(() => location.hash.slice(1));
+    const list = nomi(['-s', 'dune.txt', '-r', code, '-f', 'lista'], downloads);
+    if (list.status !== 0) fail(`orvaldi-nomi -s dune.txt -r ${code}: ${list.stderr}`);
+    expectEqual('learn: the list is orvaldi-nomi\'s with the learned file and the code', await listOf(p), list.stdout.toString('utf8'));
+
+    // By keys: Shift+F10, down to the entry past the disabled items, Return.
+    let asked = '';
+    p.once('dialog', (d) => { asked = d.message(); d.dismiss(); });
+    await p.keyboard.down('Shift');
+    await p.keyboard.press('F10');
+    await p.keyboard.up('Shift');
+    for (let i = 0; i < 4; i++) await p.keyboard.press('ArrowDown');
+    expectEqual('learn: the entry reached by keys', await p.evaluate(() => document.activeElement.id), 'voce-impara');
+    const [again] = await Promise.all([p.waitForFileChooser(), p.keyboard.press('Enter')]);
+    await again.accept([join(examples, 'dune.txt')]);
+    await p.waitForFunction(() => true);
+    for (let i = 0; i < 50 && !asked; i++) await new Promise((ok) => setTimeout(ok, 100));
+    expectEqual('learn: the page asks before replacing the style of the same file', asked,
+      'Tra gli stili propri c\'è già dune.txt. Sostituirlo con lo stile imparato?');
+    expectEqual('learn: answered no, nothing more is shown', String(await p.$eval('#imparato', (d) => d.open)), 'false');
+    await p.close();
+    const q = await openPage(`#${code}`);
+    expectEqual('learn: kept for the next visit, its code link works', await listOf(q), list.stdout.toString('utf8'));
+    await q.close();
+  }
+
   // A style file dropped on the page loads as one picked from the menu.
   {
     const p = await openPage();
