@@ -99,6 +99,9 @@ struct StyleFilters {
     // Both sets of filters at once.
     StyleFilters operator&(const StyleFilters &other) const;
     bool accepts(std::string_view name) const;
+
+private:
+    bool acceptsFolded(std::string_view folded) const;
 };
 
 // The text a filter compares: lower case, accents off ("Æ" -> "ae").

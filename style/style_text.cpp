@@ -6,6 +6,7 @@
 #include "style.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace orvaldi {
@@ -82,19 +83,51 @@ const char *foldOf(unsigned char c)
 
 } // namespace
 
+namespace {
+
+// Each byte folded, as at most two bytes: one look-up a letter.
+struct Folded {
+    char bytes[2];
+    unsigned char size;
+};
+const std::array<Folded, 256> &foldTable()
+{
+    static const std::array<Folded, 256> table = [] {
+        std::array<Folded, 256> t{};
+        for (unsigned c = 0; c < 256; ++c) {
+            const char *f = foldOf(static_cast<unsigned char>(c));
+            if (c >= 'A' && c <= 'Z')
+                t[c] = {{static_cast<char>(c + 32), 0}, 1};
+            else if (f)
+                t[c] = {{f[0], f[1]}, static_cast<unsigned char>(f[1] ? 2 : 1)};
+            else
+                t[c] = {{static_cast<char>(c), 0}, 1};
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Folds into out, which has room for twice the text; returns the length.
+std::size_t foldInto(std::string_view cp1252, char *out)
+{
+    const std::array<Folded, 256> &table = foldTable();
+    char *p = out;
+    for (char ch : cp1252) {
+        const Folded &f = table[static_cast<unsigned char>(ch)];
+        p[0] = f.bytes[0];
+        p[1] = f.bytes[1];
+        p += f.size;
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
+} // namespace
+
 std::string FoldForFilter(std::string_view cp1252)
 {
-    std::string out;
-    out.reserve(cp1252.size());
-    for (char ch : cp1252) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= 'A' && c <= 'Z')
-            out += static_cast<char>(c + 32);
-        else if (const char *f = foldOf(c))
-            out += f;
-        else
-            out += ch;
-    }
+    std::string out(2 * cp1252.size(), '\0');
+    out.resize(foldInto(cp1252, out.data()));
     return out;
 }
 
@@ -170,11 +203,25 @@ bool StyleFilters::accepts(std::string_view name) const
         return false;
     if (excluded.empty() && !excludedNames)
         return true;
-    const std::string folded = FoldForFilter(name);
-    for (const std::string &e : excluded)
-        if (folded.find(FoldForFilter(e)) != std::string::npos)
+    // Folded on the stack: a filtered style asks this of every name it draws.
+    char buffer[2 * limits::kNameChars];
+    if (name.size() > limits::kNameChars)
+        return acceptsFolded(FoldForFilter(name));
+    return acceptsFolded(std::string_view(buffer, foldInto(name, buffer)));
+}
+
+bool StyleFilters::acceptsFolded(std::string_view folded) const
+{
+    char part[2 * limits::kExclusionChars];
+    for (const std::string &e : excluded) {
+        const std::string long_ = e.size() > limits::kExclusionChars ? FoldForFilter(e) : std::string();
+        const std::string_view f = long_.empty() ? std::string_view(part, foldInto(e, part)) : std::string_view(long_);
+        if (folded.find(f) != std::string_view::npos)
             return false;
-    return !excludedNames || !std::binary_search(excludedNames->begin(), excludedNames->end(), folded);
+    }
+    return !excludedNames
+           || !std::binary_search(excludedNames->begin(), excludedNames->end(), folded,
+                                  [](std::string_view a, std::string_view b) { return a < b; });
 }
 
 } // namespace orvaldi
