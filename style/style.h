@@ -81,6 +81,20 @@ std::string FormatProblem(const StyleProblem &problem);
 
 enum class Capitals { None, First, Words };
 
+// Whole names, folded as FoldForFilter folds, each once, looked up by a hash:
+// a filtered style asks of every name it draws.
+class NameSet {
+public:
+    explicit NameSet(std::vector<std::string> folded);
+    bool contains(std::string_view folded) const;
+    // Sorted.
+    const std::vector<std::string> &names() const { return names_; }
+
+private:
+    std::vector<std::string> names_;
+    std::vector<std::uint32_t> slots_; // an index into names_ plus one; 0 is free
+};
+
 // Filters a name must pass: its length in characters, texts that must not
 // appear anywhere in it, and whole names it must not be, both compared
 // without case and accents.
@@ -88,9 +102,8 @@ struct StyleFilters {
     std::size_t minLength = 0;
     std::size_t maxLength = std::numeric_limits<std::size_t>::max();
     std::vector<std::string> excluded; // Windows-1252
-    // Folded as FoldForFilter folds, sorted, each once; shared, as a style's
-    // list of them may be long.
-    std::shared_ptr<const std::vector<std::string>> excludedNames;
+    // Shared, as a style's list of them may be long.
+    std::shared_ptr<const NameSet> excludedNames;
     bool empty() const
     {
         return minLength == 0 && maxLength == std::numeric_limits<std::size_t>::max() && excluded.empty()

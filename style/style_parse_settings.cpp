@@ -234,7 +234,7 @@ void Parser::readExcludedNames(const std::vector<std::string> &names)
                 near.empty() ? std::string() : "forse \"" + near + "\"?");
         return;
     }
-    auto folded = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string> folded;
     for (const StyleBuilder::Entry &entry : builder_.lists()[it->second].entries) {
         std::string text;
         for (const StyleBuilder::Piece &piece : entry.pieces) {
@@ -245,11 +245,9 @@ void Parser::readExcludedNames(const std::vector<std::string> &names)
             }
             text += piece.text;
         }
-        folded->push_back(FoldForFilter(text));
+        folded.push_back(FoldForFilter(text));
     }
-    std::sort(folded->begin(), folded->end());
-    folded->erase(std::unique(folded->begin(), folded->end()), folded->end());
-    filters_.excludedNames = std::move(folded);
+    filters_.excludedNames = std::make_shared<const NameSet>(std::move(folded));
 }
 
 

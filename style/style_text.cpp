@@ -5,6 +5,8 @@
 // with, problems and exact counts in words.
 #include "style.h"
 
+#include "fnv1a.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -189,10 +191,9 @@ StyleFilters StyleFilters::operator&(const StyleFilters &other) const
     if (!excludedNames || !other.excludedNames) {
         both.excludedNames = excludedNames ? excludedNames : other.excludedNames;
     } else {
-        auto names = std::make_shared<std::vector<std::string>>();
-        std::set_union(excludedNames->begin(), excludedNames->end(), other.excludedNames->begin(),
-                       other.excludedNames->end(), std::back_inserter(*names));
-        both.excludedNames = std::move(names);
+        std::vector<std::string> names = excludedNames->names();
+        names.insert(names.end(), other.excludedNames->names().begin(), other.excludedNames->names().end());
+        both.excludedNames = std::make_shared<const NameSet>(std::move(names));
     }
     return both;
 }
@@ -219,9 +220,36 @@ bool StyleFilters::acceptsFolded(std::string_view folded) const
         if (folded.find(f) != std::string_view::npos)
             return false;
     }
-    return !excludedNames
-           || !std::binary_search(excludedNames->begin(), excludedNames->end(), folded,
-                                  [](std::string_view a, std::string_view b) { return a < b; });
+    return !excludedNames || !excludedNames->contains(folded);
+}
+
+NameSet::NameSet(std::vector<std::string> folded) : names_(std::move(folded))
+{
+    std::sort(names_.begin(), names_.end());
+    names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
+    std::size_t size = 16;
+    while (size < 2 * names_.size())
+        size *= 2;
+    slots_.assign(size, 0);
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        Fnv1a f;
+        f.bytes(names_[i]);
+        std::size_t at = static_cast<std::size_t>(f.h) & (size - 1);
+        while (slots_[at] != 0)
+            at = (at + 1) & (size - 1);
+        slots_[at] = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
+bool NameSet::contains(std::string_view folded) const
+{
+    Fnv1a f;
+    f.bytes(folded);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = static_cast<std::size_t>(f.h) & mask; slots_[at] != 0; at = (at + 1) & mask)
+        if (names_[slots_[at] - 1] == folded)
+            return true;
+    return false;
 }
 
 } // namespace orvaldi
