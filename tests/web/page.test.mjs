@@ -163,6 +163,16 @@ async function openPage(hash = '', scale = 1, context = browser) {
   return page;
 }
 const listOf = (page) => page.$eval('#lista', (t) => t.value);
+// A download into a context's folder: done once the file is there alone,
+// as both browsers write into a partial file beside it first.
+async function downloaded(folder, name, what) {
+  const file = join(folder, name);
+  const until = Date.now() + 10000;
+  const complete = () => existsSync(file) && statSync(file).size > 0 && readdirSync(folder).length === 1;
+  while (!complete() && Date.now() < until) await new Promise((ok) => setTimeout(ok, 50));
+  expectEqual(`${what}: the download completes`, JSON.stringify(readdirSync(folder)), JSON.stringify([name]));
+  return existsSync(file) ? readFileSync(file) : null;
+}
 // The page's size against the viewport's room beside its scroll bars.
 const scrolled = (page) => page.evaluate(() => {
   const d = document.documentElement;
@@ -358,9 +368,10 @@ try {
     copyFileSync(join(docs, 'dune/nomi.txt'), join(examples, 'dune.txt'));
     const want = nomi(['--impara', 'dune.txt'], examples);
     if (want.status !== 0) fail(`orvaldi-nomi --impara dune.txt: ${want.stderr}`);
-    const p = await openPage();
-    const cdp = await p.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+    // A context of its own: its downloads go to the folder, and its storage
+    // keeps the style for the next visit.
+    const context = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } });
+    const p = await openPage('', 1, context);
     await p.click('#icona');
     const [chooser] = await Promise.all([p.waitForFileChooser(), p.click('#voce-impara')]);
     await chooser.accept([join(examples, 'dune.txt')]);
@@ -368,13 +379,10 @@ try {
     expectEqual('learn: the summary orvaldi-nomi --impara writes', `${await p.$eval('#imparato-testo', (t) => t.textContent)}\n`, want.stderr);
     expectEqual('learn: the learned style in use', await p.$eval('#stile', (s) => s.textContent), 'dune');
     await p.screenshot({ path: join(shots, 'pagina-imparato.png') });
-    const done = new Promise((ok) => cdp.on('Browser.downloadProgress', (e) => { if (e.state !== 'inProgress') ok(e.state); }));
     await p.click('#imparato-scarica');
-    const state = await Promise.race([done, new Promise((ok) => setTimeout(() => ok('timeout'), 10000))]);
-    expectEqual('learn: the download completes', state, 'completed');
-    const file = join(downloads, 'dune.txt');
-    if (!existsSync(file)) fail('learn: no dune.txt downloaded');
-    else expectEqual('learn: dune.txt downloaded as orvaldi-nomi --impara writes it', readFileSync(file), want.stdout);
+    const learned = await downloaded(downloads, 'dune.txt', 'learn');
+    if (!learned) fail('learn: no dune.txt downloaded');
+    else expectEqual('learn: dune.txt downloaded as orvaldi-nomi --impara writes it', learned, want.stdout);
     await p.click('#imparato button[type="submit"]');
     await p.click('#genera');
     const code = await p.evaluate(() => location.hash.slice(1));
@@ -398,9 +406,9 @@ try {
       'Tra gli stili propri c\'è già dune.txt. Sostituirlo con lo stile imparato?');
     expectEqual('learn: answered no, nothing more is shown', String(await p.$eval('#imparato', (d) => d.open)), 'false');
     await p.close();
-    const q = await openPage(`#${code}`);
+    const q = await openPage(`#${code}`, 1, context);
     expectEqual('learn: kept for the next visit, its code link works', await listOf(q), list.stdout.toString('utf8'));
-    await q.close();
+    await context.close();
   }
 
   // A style file dropped on the page loads as one picked from the menu.
@@ -581,17 +589,10 @@ try {
     await p.evaluate((c) => { location.hash = c; }, code);
     await p.waitForFunction(() => document.getElementById('lista').value.split('\n').length === 61, { timeout: 5000 });
     await p.click('#salva');
-    // Done once nomi.txt is there alone: both browsers write into a partial
-    // file beside it first.
-    const file = join(downloads, 'nomi.txt');
-    const until = Date.now() + 10000;
-    const complete = () => existsSync(file) && statSync(file).size > 0 && readdirSync(downloads).length === 1;
-    while (!complete() && Date.now() < until) await new Promise((ok) => setTimeout(ok, 50));
-    expectEqual('save: the download completes', JSON.stringify(readdirSync(downloads)), '["nomi.txt"]');
+    const got = await downloaded(downloads, 'nomi.txt', 'save');
     const want = nomi(['-r', code, '-f', 'lista', '-k', 'windows-1252', '-a', 'crlf']).stdout;
-    if (!existsSync(file)) fail('save: no nomi.txt');
+    if (!got) fail('save: no nomi.txt');
     else {
-      const got = readFileSync(file);
       expectEqual('save: nomi.txt holds orvaldi-nomi -f lista -k windows-1252 -a crlf', got, want);
       if (got.some((b) => b >= 0x80)) pass('save: the list has accented letters, one byte each');
       else fail('save: the list tried has no accented letter');

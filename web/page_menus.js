@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+// Joined last: the menus, the keys and the page's start.
+
+// Menus: opened by their button, driven by the mouse or the arrows.
+let openMenu = null;
+function menuItems(menu) {
+  return [...menu.querySelectorAll('li')].filter((li) => li.getAttribute('role') !== 'separator' && !menu.hidden);
+}
+function showMenu(menu, startOnCurrent) {
+  closeMenu();
+  menu.hidden = false;
+  openMenu = menu;
+  const items = menuItems(menu);
+  for (const li of items) li.tabIndex = -1;
+  const start = startOnCurrent ? items.find((li) => li.getAttribute('aria-checked') === 'true') : null;
+  (start || items[0])?.focus();
+  if (start) start.classList.add('attivo');
+}
+function closeMenu() {
+  if (!openMenu) return;
+  for (const li of openMenu.querySelectorAll('.attivo')) li.classList.remove('attivo');
+  openMenu.hidden = true;
+  openMenu = null;
+}
+function moveInMenu(step) {
+  const items = menuItems(openMenu).filter((li) => li.getAttribute('aria-disabled') !== 'true');
+  const at = items.indexOf(document.activeElement);
+  const next = items[(at + step + items.length) % items.length];
+  for (const li of items) li.classList.toggle('attivo', li === next);
+  next?.focus();
+}
+function chooseStyleItem(li) {
+  if (li.id === 'carica-stile') { closeMenu(); $('file-stile').click(); return; }
+  if (li.getAttribute('aria-disabled') === 'true') return;
+  if (li.dataset.proprio !== undefined) {
+    state.style = 0;
+    state.own = ownStyles[Number(li.dataset.proprio)];
+    state.variant = li.dataset.variante || '';
+  } else {
+    state.style = Number(li.dataset.stile);
+    state.own = null;
+    state.variant = '';
+  }
+  closeMenu();
+  showStyle();
+  // The style takes the focus, as in the window: Return then makes a list.
+  $('stile').focus();
+}
+async function windowCommand(li) {
+  const command = li.dataset.comando;
+  if (!command || li.getAttribute('aria-disabled') === 'true') return;
+  closeMenu();
+  if (command === 'ripristina') toggleAll(false);
+  else if (command === 'riduci') minimise();
+  else if (command === 'chiudi') closeWindow();
+  else if (command === 'statistiche') showFigures();
+  else if (command === 'impara') $('file-esempi').click();
+  else if (command === 'suono') {
+    state.sound = !state.sound;
+    $('suono').setAttribute('aria-checked', String(state.sound));
+    if (state.sound) await loadClick();
+  }
+}
+
+// The style in use, its variant and the count: the figures orvaldi-nomi -t gives.
+function showFigures() {
+  const r = figures(state.style, state.own, state.variant, state.count);
+  if (!r.ok) { showError(r.error); return; }
+  $('statistiche-testo').textContent = r.text;
+  $('statistiche').showModal();
+}
+
+function minimise() {
+  $('finestra').classList.add('ridotta');
+}
+function restore() {
+  if (!$('finestra').classList.contains('ridotta')) return false;
+  setPanels(state.panels);
+  return true;
+}
+function closeWindow() {
+  // A page may close only a tab it opened itself; otherwise it folds away.
+  window.close();
+  minimise();
+}
+
+function changeCount(step) {
+  const n = state.count + step;
+  if (n < 0 || n > MAX_COUNT) return;
+  state.count = n;
+  showCount();
+}
+
+// Wiring.
+$('genera').addEventListener('click', () => nomeRandom());
+$('su').addEventListener('click', () => changeCount(1));
+$('giu').addEventListener('click', () => changeCount(-1));
+$('apri-fianco').addEventListener('click', async () => {
+  if (state.sound) await loadClick();
+  audio?.resume();
+  toggleSide();
+});
+$('apri-sotto').addEventListener('click', toggleLower);
+$('apri-stili').addEventListener('click', (e) => {
+  e.stopPropagation();
+  if (openMenu === $('menu-stili')) closeMenu(); else showMenu($('menu-stili'), false);
+});
+$('icona').addEventListener('click', (e) => {
+  e.stopPropagation();
+  if (restore()) return;
+  if (openMenu === $('menu-finestra')) closeMenu(); else showMenu($('menu-finestra'), false);
+});
+$('icona').addEventListener('dblclick', closeWindow);
+$('cap-aiuto').addEventListener('click', () => $('aiuto').showModal());
+$('cap-riduci').addEventListener('click', minimise);
+$('cap-tutte').addEventListener('click', () => toggleAll(true));
+$('cap-chiudi').addEventListener('click', closeWindow);
+$('copia').addEventListener('click', copyList);
+$('taglia').addEventListener('click', cutList);
+$('salva').addEventListener('click', saveList);
+$('stampa').addEventListener('click', () => window.print());
+$('menu-stili').addEventListener('click', (e) => {
+  const li = e.target.closest('li');
+  if (li && li.getAttribute('role') !== 'separator') chooseStyleItem(li);
+});
+$('menu-finestra').addEventListener('click', (e) => {
+  const li = e.target.closest('li');
+  if (li) windowCommand(li);
+});
+document.addEventListener('click', (e) => {
+  if (openMenu && !openMenu.contains(e.target)) closeMenu();
+});
+$('file-esempi').addEventListener('change', async () => {
+  const files = [...$('file-esempi').files];
+  $('file-esempi').value = '';
+  if (files.length) await learnFromFiles(files);
+});
+$('imparato-scarica').addEventListener('click', () => { if (learned) downloadStyle(learned); });
+$('file-stile').addEventListener('change', async () => {
+  const file = $('file-stile').files[0];
+  $('file-stile').value = '';
+  if (file) await loadStyleFile(file);
+});
+document.addEventListener('dragover', (e) => {
+  e.preventDefault();
+  document.body.classList.add('trascina');
+});
+document.addEventListener('dragleave', () => document.body.classList.remove('trascina'));
+document.addEventListener('drop', async (e) => {
+  e.preventDefault();
+  document.body.classList.remove('trascina');
+  const file = e.dataTransfer?.files[0];
+  if (file) await loadStyleFile(file);
+});
+window.addEventListener('hashchange', () => openCode(location.hash.slice(1)));
+const showActive = () => $('finestra').classList.toggle('inattiva', !document.hasFocus());
+window.addEventListener('focus', showActive);
+window.addEventListener('blur', showActive);
+
+// The window's keys, where a browser lets a page have them.
+document.addEventListener('keydown', (e) => {
+  if ($('errore').open || $('aiuto').open || $('statistiche').open || $('imparato').open) return;
+  if (openMenu) {
+    if (e.key === 'ArrowDown') moveInMenu(1);
+    else if (e.key === 'ArrowUp') moveInMenu(-1);
+    else if (e.key === 'Escape') closeMenu();
+    else if (e.key === 'Enter' || e.key === ' ') {
+      const li = document.activeElement;
+      if (openMenu.contains(li)) (openMenu === $('menu-stili') ? chooseStyleItem : windowCommand)(li);
+    } else return;
+    e.preventDefault();
+    return;
+  }
+  const ctrl = e.ctrlKey || e.metaKey;
+  const selection = window.getSelection()?.toString() ||
+    (document.activeElement?.selectionEnd > document.activeElement?.selectionStart);
+  let done = true;
+  if (e.key === 'Enter' && !ctrl && !(document.activeElement instanceof HTMLButtonElement) &&
+      !(document.activeElement instanceof HTMLAnchorElement)) {
+    const name = nomeRandom();
+    if (name) announce(name);
+  } else if ((e.key === '+' || e.key === '-') && !ctrl) {
+    changeCount(e.key === '+' ? 1 : -1);
+    announce(String(state.count));
+  } else if (e.key === 'F4' || (e.altKey && e.key === 'ArrowDown')) showMenu($('menu-stili'), true);
+  else if ((e.shiftKey && e.key === 'F10') || e.key === 'ContextMenu') showMenu($('menu-finestra'), false);
+  else if (e.key === 'F1') $('aiuto').showModal();
+  else if (e.key === 'F8') { toggleLower(); announce(PANEL_WORDS[state.panels]); }
+  else if (e.key === 'F9') { toggleSide(); announce(PANEL_WORDS[state.panels]); }
+  else if (e.key === 'F11') { toggleAll(true); announce(PANEL_WORDS[state.panels]); }
+  else if (ctrl && !e.altKey && ['c', 'x', 's', 'p'].includes(e.key.toLowerCase())) {
+    const key = e.key.toLowerCase();
+    if (key === 'c' && selection) return;
+    if (state.panels === 1 || state.panels === 2) setPanels(state.panels + 2);
+    if (key === 'c') copyList();
+    else if (key === 'x') cutList();
+    else if (key === 's') saveList();
+    else window.print();
+  } else done = false;
+  if (done) e.preventDefault();
+});
+
+// Start: the stored own styles, then the list of the address's code or a first name.
+ownStyles = readStore().map((s) => checked(s.file, s.text));
+buildOwnItems();
+showActive();
+showCount();
+if (location.hash.length > 1) openCode(location.hash.slice(1));
+if (!$('nome').value) {
+  try { $('nome').value = newName(); } catch (e) { showError(e.message); }
+}
+document.documentElement.dataset.pronto = '1';
+
+// Offline from the second visit on: once the service worker holds the page,
+// the files this visit used (the pictures for this screen) go through it too.
+async function keepForOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  await navigator.serviceWorker.register(new URL('sw.js', import.meta.url));
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller) {
+    await new Promise((ok) => navigator.serviceWorker.addEventListener('controllerchange', ok, { once: true }));
+  }
+  const used = performance.getEntriesByType('resource').map((e) => e.name)
+    .filter((url) => new URL(url).origin === location.origin);
+  await Promise.all(used.map((url) => fetch(url).catch(() => null)));
+  document.documentElement.dataset.fuoriLinea = '1';
+}
+keepForOffline().catch(() => {});

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+// Joined after page.js into the one module: the panels, the credits ticker
+// and the list's output.
+
+// Panels and the credits ticker.
+const CREDITS = $('crediti-testo').textContent.replace(/\r?\n/g, '\r\n');
+let tickerRest = '';
+let tickerTimer = 0;
+let audio = null;
+let click = null;
+
+function playClick() {
+  if (!state.sound || !audio || !click) return;
+  const source = audio.createBufferSource();
+  source.buffer = click;
+  source.connect(audio.destination);
+  source.start();
+}
+
+async function loadClick() {
+  if (audio) return;
+  audio = new AudioContext();
+  try {
+    const bytes = await (await fetch(new URL('suono.wav', import.meta.url))).arrayBuffer();
+    click = await audio.decodeAudioData(bytes);
+  } catch {
+    click = null; // no sound, the rest goes on
+  }
+}
+
+function tick() {
+  if (!tickerRest) { clearInterval(tickerTimer); tickerTimer = 0; return; }
+  const c = tickerRest[0];
+  tickerRest = tickerRest.slice(1);
+  $('crediti').textContent += c;
+  if (c !== ' ' && c !== '\r' && c !== '\n') playClick();
+}
+function restartTicker() {
+  $('crediti').textContent = '';
+  tickerRest = CREDITS;
+  clearInterval(tickerTimer);
+  tickerTimer = setInterval(tick, 100);
+}
+function haltTicker() {
+  $('crediti').textContent = '';
+  tickerRest = '';
+  clearInterval(tickerTimer);
+  tickerTimer = 0;
+}
+function fullCredits() {
+  haltTicker();
+  $('crediti').textContent = CREDITS;
+}
+
+function arrow(button, name) {
+  button.querySelector('img').dataset.pezzo = name;
+}
+
+const PANEL_WORDS = {
+  1: 'Tutte le finestre chiuse', 2: 'Finestra a fianco aperta',
+  3: 'Finestra sottostante aperta', 4: 'Tutte le finestre aperte',
+};
+function setPanels(panels) {
+  state.panels = panels;
+  const w = $('finestra');
+  w.classList.remove('stato-1', 'stato-2', 'stato-3', 'stato-4', 'ridotta');
+  w.classList.add(`stato-${panels}`);
+  const side = panels === 2 || panels === 4;
+  const lower = panels === 3 || panels === 4;
+  arrow($('apri-fianco'), side ? 'arrow_left' : 'arrow_right');
+  arrow($('apri-sotto'), lower ? 'arrow_up' : 'arrow_down');
+  $('apri-fianco').setAttribute('aria-expanded', String(side));
+  $('apri-sotto').setAttribute('aria-expanded', String(lower));
+}
+function toggleLower() {
+  setPanels({ 1: 3, 2: 4, 3: 1, 4: 2 }[state.panels]);
+}
+function toggleSide() {
+  const to = { 1: 2, 2: 1, 3: 4, 4: 3 }[state.panels];
+  if (to === 2 || to === 4) restartTicker(); else haltTicker();
+  setPanels(to);
+}
+function toggleAll(showCredits) {
+  setPanels(state.panels < 4 ? 4 : 1);
+  if (showCredits) fullCredits();
+}
+
+// Output.
+function listText() {
+  return $('lista').value.replace(/\n/g, '\r\n');
+}
+async function copyList() {
+  try {
+    await navigator.clipboard.writeText(listText());
+  } catch (e) {
+    showError(`Impossibile copiare la lista: ${e.message}`);
+    return false;
+  }
+  return true;
+}
+async function cutList() {
+  if (await copyList()) showList('');
+}
+function saveList() {
+  const blob = new Blob([toCp1252(listText())], { type: 'text/plain;charset=windows-1252' });
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(blob);
+  a.download = 'nomi.txt';
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+}

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
+
+// Joined after page_panels.js: own styles, and styles learned from examples.
+
+// Own styles: kept in the browser, checked by the engine each time they load.
+function readStore() {
+  try {
+    const stored = JSON.parse(localStorage.getItem(STORE_KEY) || '[]');
+    return Array.isArray(stored) ? stored.filter((s) => typeof s.file === 'string' && typeof s.text === 'string') : [];
+  } catch {
+    return [];
+  }
+}
+function writeStore() {
+  try {
+    localStorage.setItem(STORE_KEY, JSON.stringify(ownStyles.map(({ file, text }) => ({ file, text }))));
+  } catch {
+    // Storage full or off: the style stays for this visit only.
+  }
+}
+function checked(file, text) {
+  const r = check(text, file);
+  return { file, text, ok: r.ok, name: r.name, variants: r.variants || [], problems: r.problems };
+}
+function buildOwnItems() {
+  const menu = $('menu-stili');
+  for (const li of menu.querySelectorAll('[data-proprio]')) li.remove();
+  const anchor = $('separatore-propri');
+  ownStyles.forEach((s, index) => {
+    const items = s.ok ? (s.variants.length ? s.variants : ['']) : [null];
+    for (const variant of items) {
+      const li = document.createElement('li');
+      li.dataset.proprio = String(index);
+      if (variant === null) {
+        li.setAttribute('role', 'menuitem');
+        li.setAttribute('aria-disabled', 'true');
+        li.className = 'guasto';
+        li.textContent = s.file;
+        const first = s.problems[0];
+        li.title = first ? (first.hint || first.message) : '';
+        li.setAttribute('aria-description', li.title);
+      } else {
+        li.setAttribute('role', 'menuitemradio');
+        li.setAttribute('aria-checked', 'false');
+        li.dataset.variante = variant;
+        li.textContent = variant ? `${s.name} (${variant})` : s.name;
+      }
+      menu.insertBefore(li, anchor);
+    }
+  });
+  // The separator stands before the own styles, as in the window's menu.
+  const firstOwn = menu.querySelector('[data-proprio]');
+  let separator = menu.querySelector('#separatore-stili-propri');
+  if (firstOwn && !separator) {
+    separator = document.createElement('li');
+    separator.setAttribute('role', 'separator');
+    separator.id = 'separatore-stili-propri';
+  }
+  if (firstOwn) menu.insertBefore(separator, firstOwn);
+  else separator?.remove();
+  showStyle();
+}
+async function loadStyleFile(file) {
+  const text = await file.text();
+  const s = checked(file.name, text);
+  if (!s.ok) {
+    showError(s.problems.map((p) => p.text).join('\n'));
+    return;
+  }
+  const at = ownStyles.findIndex((o) => o.file === s.file);
+  if (at >= 0) ownStyles[at] = s; else ownStyles.push(s);
+  writeStore();
+  buildOwnItems();
+  state.style = 0;
+  state.own = s;
+  state.variant = s.variants[0] || '';
+  showStyle();
+  announce(`Stile caricato: ${styleCaption()}`);
+}
+
+// A style learned from example files, as orvaldi-nomi --impara learns it:
+// kept with the own styles (one of the same file replaced only when the
+// user says so), chosen, and offered as its file.
+let learned = null;
+async function learnFromFiles(files) {
+  for (const f of files) learnFile(f.name, new Uint8Array(await f.arrayBuffer()));
+  const r = learn();
+  if (!r.ok) { showError(r.messages); return; }
+  const at = ownStyles.findIndex((o) => o.file === r.file);
+  if (at >= 0 && !window.confirm(`Tra gli stili propri c'è già ${r.file}. Sostituirlo con lo stile imparato?`)) return;
+  const s = checked(r.file, r.text);
+  if (at >= 0) ownStyles[at] = s; else ownStyles.push(s);
+  writeStore();
+  buildOwnItems();
+  state.style = 0;
+  state.own = s;
+  state.variant = s.variants[0] || '';
+  showStyle();
+  learned = s;
+  $('imparato-testo').textContent = r.messages;
+  $('imparato').showModal();
+  announce(`Stile imparato: ${styleCaption()}`);
+}
+function downloadStyle(s) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(new Blob([s.text], { type: 'text/plain;charset=utf-8' }));
+  a.download = s.file;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+}
