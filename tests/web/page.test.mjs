@@ -671,7 +671,8 @@ try {
     await p.close();
   }
   // An accessibility audit with axe-core: every panel open and a list shown,
-  // then with the style menu open, then on a phone. The audit's script is
+  // then with the style menu open, the figures and a learned style's summary
+  // shown, then on a phone. The audit's script is
   // run by the driver, which the page's own policy does not govern.
   {
     const axeScript = readFileSync(join(here, 'node_modules/axe-core/axe.min.js'), 'utf8');
@@ -699,6 +700,12 @@ try {
         await p.click('#voce-statistiche');
         await p.waitForSelector('#statistiche[open]', { timeout: 5000 });
         await audit(p, 'style figures shown');
+        await p.click('#statistiche button');
+        await p.click('#icona');
+        const [chooser] = await Promise.all([p.waitForFileChooser(), p.click('#voce-impara')]);
+        await chooser.accept([join(work, 'imparati-esempi', 'dune.txt')]);
+        await p.waitForSelector('#imparato[open]', { timeout: 10000 });
+        await audit(p, 'a learned style\'s summary shown');
       }
       await p.close();
     }
