@@ -251,7 +251,7 @@ int main(int argc, char **argv)
         const auto style = styleOf(*l);
         const NameMaker maker(style);
         const Walk walk(*style, maker.start());
-        std::vector<char> buffer(maker.maxLength() + 1);
+        std::vector<char> buffer(maker.room());
         double bare = 1e9, name = 1e9;
         for (int turn = 0; turn < 5; ++turn) {
             bare = std::min(bare, bestNs([&](int k) { return walk.run(k, buffer.data()); }, 1'000'000, sink));

@@ -135,7 +135,7 @@ std::uint64_t DistinctWithoutWalk(const StyleBounds &b)
 
 std::vector<std::string> DrawDistinctNames(const NameMaker &maker, std::uint64_t n, ClockRandom &random)
 {
-    std::string buffer(maker.maxLength(), '\0');
+    std::string buffer(maker.room(), '\0');
     std::unordered_set<std::string> seen;
     std::vector<std::string> list;
     for (int attempt = 0; attempt < limits::kDistinctTries; ++attempt) {
