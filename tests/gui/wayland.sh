@@ -102,6 +102,8 @@ gui_stop "$other_pid"
 # --- Copy reaches other clients through the compositor's clipboard.
 click 190 93    # Nome Random
 click 285 140   # lower panel: all four now
+# A click lands on the lower panel only once the compositor has its outline.
+expect 4b win win win win win desk desk
 click 261 260   # copy
 copied=$GUI_TMP/copied
 # wl-paste is bounded: it waits on the compositor, which is under test too.

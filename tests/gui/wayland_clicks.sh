@@ -152,7 +152,7 @@ for row in "${controls[@]}"; do
     first=(SpeedButton4 189 93 name)
   fi
   before "${first[3]}"; before "$what"
-  xdotool mousemove $((wx + first[1])) $((wy + first[2])) click 1 mousemove $((wx + x)) $((wy + y)) click 1
+  gui_input "move $((wx + first[1])) $((wy + first[2]))" "down 1" "up 1" "move $((wx + x)) $((wy + y))" "down 1" "up 1"
   park
   effect "${first[0]}" "${first[3]}"
   effect "$name" "$what"

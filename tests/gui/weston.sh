@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # The Wayland tests' compositor: weston nested in the test's own X server
-# (xdotool input reaches its clients through it and the root window shows
-# what it draws), its protocol log, where it put which surface, and its
-# pointer kept where the X pointer is. Sourced after lib.sh.
+# (input faked on the X server reaches its clients through it and the root
+# window shows what it draws), its protocol log, where it put which surface,
+# and its pointer kept where the X pointer is. Sourced after lib.sh.
 
 export WAYLAND_DISPLAY=orvaldi-test
 WESTON_PROTO=$GUI_TMP/protocol.log
@@ -24,7 +24,7 @@ animation=none
 close-animation=none
 startup-animation=none
 INI
-  [[ -n ${GUI_X_PID:-} ]] || gui_start_x
+  [[ -n ${GUI_X_PID:-} ]] || { gui_start_x; gui_start_input; }
   GUI_LOGS+=("$GUI_TMP/weston.log")
   gui_spawn weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1200 --height=950 \
     --debug --config="$GUI_TMP/weston.ini" >"$GUI_TMP/weston.log" 2>&1
@@ -87,15 +87,15 @@ weston_synced() {
 # weston's X11 backend moves its pointer by the X pointer's motion relative
 # to the last place it knows, clamped to the output, and takes the X
 # pointer's own place only when it enters weston's window from outside. Its
-# pointer starts at 0,0, so until such an entry every xdotool move, which
-# jumps inside the window, lands it elsewhere, and a click there reaches
+# pointer starts at 0,0, so until such an entry every move the test fakes,
+# which jumps inside the window, lands it elsewhere, and a click there reaches
 # whatever lies under it. A drag held beyond the output's edge, where weston
 # clamps and X does not, puts them apart the same way.
 weston_sync_pointer() {
   local from
   from=$(wc -l <"$WESTON_PROTO")
   # Below and right of the output the X screen has room to leave through.
-  xdotool mousemove 1279 1023 mousemove "$1" "$2"
+  gui_input "move 1279 1023" "move $1 $2"
   wait_until 20 "weston's pointer at $1,$2" weston_pointer_at "$1" "$2" "$from"
 }
 
@@ -124,8 +124,8 @@ bar_is() {
 
 # The pointer rests where no state of the window has a control or a point
 # under test, and weston draws it into every picture.
-park() { xdotool mousemove $((wx + 600)) $((wy + 300)); }
-click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; park; }
+park() { gui_input "move $((wx + 600)) $((wy + 300))"; }
+click() { gui_input "move $((wx + $1)) $((wy + $2))" "down 1" "up 1"; park; }
 
 # Starts the program and waits for its window, painted and active. Under
 # AddressSanitizer leaks are not looked for here: Qt 6.4's Wayland plug-in
