@@ -3,10 +3,10 @@
 # SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # The real window on a Wayland compositor, as the other tests check it on
 # X11: the outline in every panel state, the drag, the menus after a drag,
-# the grey bar and clicks outside the outline, the clipboard, and each way
-# to close, on weston nested in the test's own X server (weston.sh). weston
-# places a new window where it likes, and tells where through its debug
-# interface.
+# the grey bar and clicks outside the outline, the clipboard, the bar after
+# a box and a menu in quick turn, and each way to close, on weston nested in
+# the test's own X server (weston.sh). weston places a new window where it
+# likes, and tells where through its debug interface.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/weston.sh"
 exe=$1
@@ -112,6 +112,22 @@ wait_until 30 "text to paste from the compositor's clipboard" pasted
 lines=$(grep -c $'\r$' "$copied" || true)
 [[ $lines -eq 20 ]] || fail "clipboard holds $lines CR LF lines, not 20"
 [[ $(tail -c 2 "$copied" | od -An -tx1 | tr -d ' ') == 0d0a ]] || fail "clipboard text does not end with CR LF"
+
+# --- A box closed and the style arrow clicked at once: weston hands the
+# focus back a round trip later, when the menu is already open, and once the
+# menu is closed the window must be the active one, its bar blue.
+toplevels() { local n; n=$(views_of xdg_toplevel "$APP_PID"); ((n == $1)) || { echo "$n windows" >&2; return 1; }; }
+for round in 1 2 3; do
+  click 261 318   # save
+  wait_until 20 "save dialog" toplevels 2
+  xdotool key Escape
+  wait_until 20 "closing of the save dialog" toplevels 1
+  click 160 139
+  wait_until 20 "style menu at 12,150 from the window" popup_at 12,150
+  xdotool key Escape
+  wait_until 20 "closing of the style menu" no_popup
+  wait_until 20 "blue caption bar once the style menu closed after the save dialog (round $round)" bar_is blue "$wx" "$wy"
+done
 
 # --- Each way to close that weston offers ends the program with exit code 0
 # (weston binds no key to close a window; Ctrl+Q is the program's own).
