@@ -14,6 +14,7 @@ Reads commands from the fifo IN, one a line, and answers each with "ok" or
     move X Y        the pointer to X,Y of the screen
     down B, up B    mouse button B pressed, released
     key KEYS        e.g. ctrl+shift+F10: modifiers held, the key typed
+    keydown KEYS, keyup KEYS   the same, pressed and held, or released
     sleep SECONDS   a pause that is part of the input (a double click's gap)
     sync WINDOW     the program of WINDOW has handled what it got before:
                     it answered two pings of the window manager's protocol
@@ -135,18 +136,24 @@ def key(b, press):
     until(f"key {b} {'down' if press else 'up'}", lambda: key_down(b) == press)
 
 
-def keys(combo):
+def keycodes(combo):
+    """The keys of a combination, modifiers first."""
     *mods, name = combo.split("+")
     code, shifted = keycode_of(name)
     held = [keycode_of(MODIFIERS[m])[0] for m in mods]
     if shifted and "shift" not in mods:
         held.append(keycode_of("Shift_L")[0])
-    for m in held:
-        key(m, True)
-    key(code, True)
-    key(code, False)
-    for m in reversed(held):
-        key(m, False)
+    return held + [code]
+
+
+def keys_down(combo):
+    for code in keycodes(combo):
+        key(code, True)
+
+
+def keys_up(combo):
+    for code in reversed(keycodes(combo)):
+        key(code, False)
 
 
 def ping(window):
@@ -176,7 +183,12 @@ def run(line):
     elif word in ("down", "up"):
         button(int(args[0]), word == "down")
     elif word == "key":
-        keys(args[0])
+        keys_down(args[0])
+        keys_up(args[0])
+    elif word == "keydown":
+        keys_down(args[0])
+    elif word == "keyup":
+        keys_up(args[0])
     elif word == "sync":
         ping(int(args[0], 0))
         ping(int(args[0], 0))

@@ -16,6 +16,10 @@ weston_start() {
 [core]
 idle-time=0
 
+[input-method]
+# No keyboard on screen: it pops up over the window when a text box takes the focus.
+path=
+
 [shell]
 background-color=0xff204080
 panel-position=none
