@@ -16,6 +16,7 @@ Reads commands from the fifo IN, one a line, and answers each with "ok" or
     key KEYS        e.g. ctrl+shift+F10: modifiers held, the key typed
     keydown KEYS, keyup KEYS   the same, pressed and held, or released
     sleep SECONDS   a pause that is part of the input (a double click's gap)
+    pixel X Y ...   answers "ok RRGGBB ..." with the screen's colours there
     sync WINDOW     the program of WINDOW has handled what it got before:
                     it answered two pings of the window manager's protocol
                     in turn (it answers one as it reads it, before it acts
@@ -48,6 +49,12 @@ xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_in
 xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                          ctypes.c_ulong, ctypes.c_int]
+x11.XGetPixel.restype = ctypes.c_ulong
+x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+x11.XDestroyImage.argtypes = [ctypes.c_void_p]
 x11.XInternAtom.restype = ctypes.c_ulong
 x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
@@ -176,6 +183,16 @@ def ping(window):
     until(f"an answer to ping {pings} from window {window:#x}", answered)
 
 
+def pixel(x, y):
+    """The colour on the screen at X,Y, as RRGGBB (the test's screens are 24-bit TrueColor)."""
+    image = x11.XGetImage(display, root, x, y, 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
+    if not image:
+        raise RuntimeError(f"no picture at {x},{y}")
+    value = x11.XGetPixel(image, 0, 0)
+    x11.XDestroyImage(image)
+    return f"{value & 0xFFFFFF:06x}"
+
+
 def run(line):
     word, *args = line.split()
     if word == "move":
@@ -194,14 +211,16 @@ def run(line):
         ping(int(args[0], 0))
     elif word == "sleep":
         time.sleep(float(args[0]))
+    elif word == "pixel":
+        return " " + " ".join(pixel(int(x), int(y)) for x, y in zip(args[::2], args[1::2]))
     else:
         raise RuntimeError(f"unknown command {word}")
+    return ""
 
 
 with open(sys.argv[1]) as commands, open(sys.argv[2], "w", buffering=1) as answers:
     for line in commands:
         try:
-            run(line)
-            answers.write("ok\n")
+            answers.write(f"ok{run(line)}\n")
         except (RuntimeError, ValueError, IndexError, KeyError) as e:
             answers.write(f"error: {line.strip()}: {e}\n")

@@ -165,6 +165,14 @@ gui_input() {
     [[ $reply == ok ]] || fail "fake input, $reply"
   done
 }
+# gui_colours X Y [X Y...]: prints the screen's colour at each point, RRGGBB, one a line.
+gui_colours() {
+  local reply
+  echo "pixel $*" >&"$GUI_INPUT"
+  read -r -t 30 -u "$GUI_ANSWER" reply || fail "no answer from the fake input to 'pixel $*'"
+  [[ $reply == ok\ * ]] || fail "fake input, $reply"
+  printf '%s\n' ${reply#ok }
+}
 # gui_click X Y [BUTTON]: a click at X,Y of the screen.
 gui_click() { gui_input "move $1 $2" "down ${3:-1}" "up ${3:-1}"; }
 

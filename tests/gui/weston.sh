@@ -115,11 +115,11 @@ no_popup() { [[ -z $(view_of xdg_popup "$APP_PID") ]]; }
 shot=$GUI_TMP/shot.png
 grab() { import -window root "$shot"; }
 rgb() { convert "$shot" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:; }
-# The caption bar at window point 230,7 of the window at $1,$2: grey or blue.
+# The caption bar at window point 230,7 of the window at $2,$3: grey or blue.
 bar_is() {
-  local r g b
-  grab
-  read -r r g b < <(rgb $(($2 + 230)) $(($3 + 7)))
+  local c r g b
+  c=$(gui_colours $(($2 + 230)) $(($3 + 7)))
+  r=$((16#${c:0:2})) g=$((16#${c:2:2})) b=$((16#${c:4:2}))
   case $1 in
     grey) ((b - r < 10 && r - b < 10)) ;;
     blue) ((b - r > 40)) ;;
