@@ -28,8 +28,7 @@ animation=none
 close-animation=none
 startup-animation=none
 INI
-  [[ -n ${GUI_X_PID:-} ]] || { gui_start_x; gui_start_input; }
-  GUI_LOGS+=("$GUI_TMP/weston.log")
+  [[ -n ${GUI_X_PID:-} ]] || { gui_start_x; gui_start_input; GUI_LOGS+=("$GUI_TMP/weston.log"); }
   gui_spawn weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1200 --height=950 \
     --debug --config="$GUI_TMP/weston.ini" >"$GUI_TMP/weston.log" 2>&1
   WESTON_PID=$GUI_PID
