@@ -15,6 +15,7 @@
 #include <QAbstractEventDispatcher>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -203,6 +204,32 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTRY_VERIFY_WITH_TIMEOUT(form->barra->isHidden(), 200);
+    }
+
+    // The window system may hand the focus back while a menu is open: on
+    // Wayland a round trip after a box closes, so a quick click on the style
+    // arrow opens the menu first. The widgets hear nothing of it then; once
+    // the menu is gone the window is the active one, and its bar blue.
+    void focusBackWhileAMenuIsOpen()
+    {
+        auto form = makeForm();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget box;
+        box.resize(50, 50);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QTRY_VERIFY(!form->barra->isHidden());
+        form->PopupMenu1->Popup(form->x() + 12, form->y() + 150);
+        QTRY_VERIFY(form->PopupMenu1->isVisible());
+        box.hide();
+        form->windowHandle()->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
+        QVERIFY(QApplication::activeWindow() != form.get());
+        form->PopupMenu1->close();
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+        QTRY_VERIFY(form->barra->isHidden());
     }
 
     // Once shown and settled, the window sleeps: no timer of its own, or of

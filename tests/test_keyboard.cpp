@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
@@ -221,6 +222,41 @@ private slots:
         QTest::keyClick(form->Memo1, Qt::Key_Plus);
         QTest::keyClick(form->Memo1, Qt::Key_Minus);
         QCOMPARE(form->volte1->Caption(), QStringLiteral("21"));
+    }
+
+    // The window menu's keys open the window menu while a text box holds
+    // the focus, not the box's own menu, which the window system asks for
+    // too when the menu key goes down.
+    void menuKeysPassTheTextBoxes_data()
+    {
+        QTest::addColumn<bool>("inList");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("mods");
+        QTest::newRow("name, Menu") << false << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+        QTest::newRow("list, Menu") << true << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+        QTest::newRow("name, Shift+F10") << false << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("list, Shift+F10") << true << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    }
+    void menuKeysPassTheTextBoxes()
+    {
+        QFETCH(bool, inList);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, mods);
+        form->SpeedButton1Click();
+        QTest::keyClick(form.get(), Qt::Key_Return);
+        QWidget *box = inList ? static_cast<QWidget *>(form->Memo1) : form->Edit1;
+        QTest::mouseClick(inList ? form->Memo1->viewport() : box, Qt::LeftButton, {}, QPoint(20, 5));
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyPress(box, Qt::Key(key), mods);
+        if (key == Qt::Key_Menu) {
+            QContextMenuEvent asked(QContextMenuEvent::Keyboard, QPoint(20, 5), box->mapToGlobal(QPoint(20, 5)), mods);
+            QApplication::sendEvent(box, &asked);
+        }
+        QTest::keyRelease(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : box, Qt::Key(key), mods);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget(), form->PopupMenu2);
+        QTest::keyClick(form->PopupMenu2, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
     void menusOpenAtTheMouseSpots_data()

@@ -14,6 +14,7 @@
 #include "error_box.h"
 #include "main_form.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QWheelEvent>
@@ -110,6 +111,11 @@ void KeyboardLayer::openLowerPanel()
 
 bool KeyboardLayer::eventFilter(QObject *watched, QEvent *event)
 {
+    // As the menu key goes down the window system also asks the text box
+    // with the focus for its own menu, which would open over the window's.
+    if (event->type() == QEvent::ContextMenu && watched != form_
+        && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard)
+        return true;
     if (event->type() == QEvent::ShortcutOverride && watched != form_) {
         // The text boxes claim keys for themselves while they hold the
         // focus. They keep Ctrl+C for a selection of theirs; every other

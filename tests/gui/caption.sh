@@ -83,7 +83,8 @@ xdotool mousemove 0 0
 wait_until 20 "closed lower panel" not gui_painted $((wx + 10)) $((wy + 400))
 wait_until 20 "still picture of the window" gui_still "$wx" "$wy" 640 420
 geometry; x0=$wx; y0=$wy
-crop "$shots/before-minimise.png"
+crop "$GUI_TMP/before-minimise.png"
+cp "$GUI_TMP/before-minimise.png" "$shots/"
 xdotool mousemove $((wx + 271)) $((wy + 16)) click 1
 wait_until 20 "unmapped window after minimise" not gui_mapped "$APP_WIN"
 xdotool mousemove 0 0
@@ -92,8 +93,10 @@ wait_until 20 "window back on screen" gui_mapped "$APP_WIN"
 wait_until 20 "window back at $x0,$y0" moved_by 0 0
 same_as_before() {
   local diff
-  crop "$shots/after-restore.png"
-  diff=$(compare -metric AE "$shots/before-minimise.png" "$shots/after-restore.png" null: 2>&1 || true)
+  # Compared in the test's own folder: another run may write to the shots at the same time.
+  crop "$GUI_TMP/after-restore.png"
+  cp "$GUI_TMP/after-restore.png" "$shots/"
+  diff=$(compare -metric AE "$GUI_TMP/before-minimise.png" "$GUI_TMP/after-restore.png" null: 2>&1 || true)
   [[ $diff == 0 ]] || { echo "it differs in $diff pixels" >&2; return 1; }
 }
 wait_until 20 "restored window as it was" same_as_before

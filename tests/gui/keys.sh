@@ -124,6 +124,24 @@ for k in shift+F10 Menu; do
   keys "$k"; wait_until 20 "window menu opened by $k" windows_are 2
   xdotool key Escape; wait_until 20 "closing of the window menu by Escape" windows_are 1
 done
+# With the list holding the focus, Menu still opens the window menu (under
+# the icon), not the list's own menu.
+menu_under_icon() {
+  local w at
+  eval "$(xdotool getwindowgeometry --shell "$APP_WIN")"
+  for w in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+    [[ $w == "$APP_WIN" ]] && continue
+    at=$(xwininfo -id "$w" | sed -n 's/.*-geometry [0-9]*x[0-9]*+\([0-9]*\)+\([0-9]*\).*/\1,\2/p')
+    [[ $at == "$((X + 5)),$((Y + 28))" ]] && return 0
+  done
+  echo "no menu at $((X + 5)),$((Y + 28)) (last at $at)" >&2; return 1
+}
+keys F8; wait_until 20 "lower panel opened by F8" shape_is 320x410
+eval "$(xdotool getwindowgeometry --shell "$APP_WIN")"
+xdotool mousemove $((X + 100)) $((Y + 300)) click 1 mousemove $((X + 600)) $((Y + 500))
+keys Menu; wait_until 20 "window menu opened by Menu from the list" menu_under_icon
+xdotool key Escape; wait_until 20 "closing of the window menu by Escape" windows_are 1
+keys F8; wait_until 20 "lower panel closed by F8" shape_is 320x180
 keys F1
 wait_until 20 "help box opened by F1" box_active
 xdotool search --onlyvisible --name '^Informazione$' >/dev/null || fail "the help box is not titled Informazione"

@@ -10,6 +10,7 @@
 
 set -euo pipefail
 
+GUI_DIR=$(cd "${BASH_SOURCE[0]%/*}" && pwd)
 GUI_TMP=$(mktemp -d -t orvaldi-gui.XXXXXX)
 # Held while the script or anything it started lives (locked before it takes
 # its name). A folder whose lock is free is what a killed run left behind.
@@ -147,6 +148,34 @@ SCRIPT
   export PATH="$GUI_TMP/bin:$PATH"
 }
 
+# gui_start_input: starts the fake input of fake_input.py on the X server of
+# $DISPLAY, which gui_input then drives.
+gui_start_input() {
+  mkfifo "$GUI_TMP/input.in" "$GUI_TMP/input.out"
+  gui_spawn python3 "$GUI_DIR/fake_input.py" "$GUI_TMP/input.in" "$GUI_TMP/input.out"
+  exec {GUI_INPUT}>"$GUI_TMP/input.in" {GUI_ANSWER}<"$GUI_TMP/input.out"
+}
+# gui_input COMMAND...: sends each command (move X Y, down B, up B, key KEYS,
+# sleep S) and waits until the X server has carried out all of them.
+gui_input() {
+  local c reply
+  for c in "$@"; do echo "$c" >&"$GUI_INPUT"; done
+  for c in "$@"; do
+    read -r -t 30 -u "$GUI_ANSWER" reply || fail "no answer from the fake input to '$c'"
+    [[ $reply == ok ]] || fail "fake input, $reply"
+  done
+}
+# gui_colours X Y [X Y...]: prints the screen's colour at each point, RRGGBB, one a line.
+gui_colours() {
+  local reply
+  echo "pixel $*" >&"$GUI_INPUT"
+  read -r -t 30 -u "$GUI_ANSWER" reply || fail "no answer from the fake input to 'pixel $*'"
+  [[ $reply == ok\ * ]] || fail "fake input, $reply"
+  printf '%s\n' ${reply#ok }
+}
+# gui_click X Y [BUTTON]: a click at X,Y of the screen.
+gui_click() { gui_input "move $1 $2" "down ${3:-1}" "up ${3:-1}"; }
+
 # gui_start_x: starts a virtual X server of the script's own, 1280x1024; sets DISPLAY.
 # The server picks a display that no other server holds and says which, so
 # servers started beside it cannot race for a number. -noreset: without it the
@@ -170,10 +199,14 @@ gui_x_ready() {
 }
 
 # gui_start_wm: starts the X server, then openbox on a plain desktop of colour GUI_DESK.
+# A right or middle press on the desktop opens a menu of openbox's, where
+# the next click may start a web browser over the window under test, or end
+# openbox: the test's openbox has no desktop menus.
 gui_start_wm() {
   [[ -n ${GUI_X_PID:-} ]] || gui_start_x
   GUI_LOGS+=("$GUI_TMP/openbox.log")
-  gui_spawn openbox >"$GUI_TMP/openbox.log" 2>&1
+  sed '/<context name="Root">/,/<\/context>/d' /etc/xdg/openbox/rc.xml >"$GUI_TMP/openbox.xml"
+  gui_spawn openbox --config-file "$GUI_TMP/openbox.xml" >"$GUI_TMP/openbox.log" 2>&1
   GUI_WM_PID=$GUI_PID
   wait_until 20 "window manager" gui_wm_ready
   xsetroot -solid "$GUI_DESK"

@@ -3,107 +3,21 @@
 # SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # The real window on a Wayland compositor, as the other tests check it on
 # X11: the outline in every panel state, the drag, the menus after a drag,
-# the grey bar and clicks outside the outline, the clipboard, and each way
-# to close. weston runs nested in this test's own X server: xdotool input
-# reaches its clients and the root window shows what it draws. weston places
-# a new window where it likes, and tells where through its debug interface.
+# the grey bar and clicks outside the outline, the clipboard, the bar after
+# a box and a menu in quick turn, and each way to close, on weston nested in
+# the test's own X server (weston.sh). weston places a new window where it
+# likes, and tells where through its debug interface.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/weston.sh"
 exe=$1
 shots=$2
 mkdir -p "$shots"
 
-export WAYLAND_DISPLAY=orvaldi-test
-
-# Left, top, right and bottom of the first view of role $1 owned by process $2.
-view_of() {
-  weston-debug scene-graph 2>/dev/null | awk -v tag="role $1, PID $2," '
-    index($0, tag) { found = 1; next }
-    found && /position:/ { gsub(/[(),]/, " "); print $2, $3, $5, $6; exit }'
-}
-# Sets wx, wy to the top-left corner of process $1's window, if it has one.
-find_window() { read -r wx wy _ _ < <(view_of xdg_toplevel "$1") && [[ -n $wy ]]; }
 window_at() { # pid x y
   find_window "$1" || { echo "no window" >&2; return 1; }
   [[ $wx -eq $2 && $wy -eq $3 ]] || { echo "the window is at $wx,$wy" >&2; return 1; }
 }
-popup_at() { # x,y from the window
-  local x y
-  read -r x y _ _ < <(view_of xdg_popup "$APP_PID") || { echo "no menu" >&2; return 1; }
-  [[ $((x - wx)),$((y - wy)) == "$1" ]] || { echo "menu at $((x - wx)),$((y - wy))" >&2; return 1; }
-}
-no_popup() { [[ -z $(view_of xdg_popup "$APP_PID") ]]; }
-
-shot=$GUI_TMP/shot.png
-grab() { import -window root "$shot"; }
-rgb() { convert "$shot" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:; }
-# The caption bar at window point 230,7 of the window at $1,$2: grey or blue.
-bar_is() {
-  local r g b
-  grab
-  read -r r g b < <(rgb $(($2 + 230)) $(($3 + 7)))
-  case $1 in
-    grey) ((b - r < 10 && r - b < 10)) ;;
-    blue) ((b - r > 40)) ;;
-  esac || { echo "the bar at $(($2 + 230)),$(($3 + 7)) is $r,$g,$b" >&2; return 1; }
-}
-
-# The pointer rests where no state of the window has a control or a point
-# under test, and weston draws it into every picture.
-park() { xdotool mousemove $((wx + 600)) $((wy + 300)); }
-click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; park; }
-
-# Starts the program and waits for its window, painted and active. Under
-# AddressSanitizer leaks are not looked for here: Qt 6.4's Wayland plug-in
-# keeps protocol objects and the clipboard's data past exit, as a bare Qt
-# window does; the X11 tests look for the program's own.
-app_log=$GUI_TMP/app.log
-GUI_LOGS+=("$app_log")
-launch() {
-  QT_QPA_PLATFORM=wayland ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-    gui_spawn "$exe" >>"$app_log" 2>&1
-  APP_PID=$GUI_PID
-  wait_until 30 "window of the program on the compositor" find_window "$APP_PID"
-  park
-  wait_until 20 "new window painted active" bar_is blue "$wx" "$wy"
-}
-
-# A drag on the caption bar, pressed at 150,15 and moved in $1 steps by
-# $2,$3. The compositor follows the pointer only once the program has asked
-# it to, which weston's protocol log shows.
-moves_asked() { grep -c 'xdg_toplevel@[0-9]*\.move(' "$GUI_TMP/protocol.log" || true; }
-more_moves_than() { (($(moves_asked) > $1)); }
-drag() {
-  local steps=$1 dx=$2 dy=$3 cmd=() i asked
-  for ((i = 0; i < steps; i++)); do cmd+=(mousemove_relative -- $((dx / steps)) $((dy / steps))); done
-  asked=$(moves_asked)
-  xdotool mousemove $((wx + 150)) $((wy + 15)) mousedown 1
-  wait_until 20 "move asked by a press on the caption bar" more_moves_than "$asked"
-  xdotool "${cmd[@]}" mouseup 1
-}
-
-cat >"$GUI_TMP/weston.ini" <<'INI'
-[core]
-idle-time=0
-
-[shell]
-background-color=0xff204080
-panel-position=none
-locking=false
-animation=none
-close-animation=none
-startup-animation=none
-INI
-gui_start_x
-GUI_LOGS+=("$GUI_TMP/weston.log")
-gui_spawn weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1200 --height=950 \
-  --debug --config="$GUI_TMP/weston.ini" >"$GUI_TMP/weston.log" 2>&1
-weston_pid=$GUI_PID
-desktop_up() {
-  gui_alive "$weston_pid" || { echo "weston ended" >&2; return 1; }
-  [[ $(weston-debug scene-graph 2>/dev/null) == *"background for output"* ]]
-}
-wait_until 30 "desktop of weston" desktop_up
-gui_spawn weston-debug proto >"$GUI_TMP/protocol.log" 2>&1
+weston_start
 
 # --- Outline: outside it the compositor's background shows, in each state.
 launch
@@ -188,6 +102,8 @@ gui_stop "$other_pid"
 # --- Copy reaches other clients through the compositor's clipboard.
 click 190 93    # Nome Random
 click 285 140   # lower panel: all four now
+# A click lands on the lower panel only once the compositor has its outline.
+expect 4b win win win win win desk desk
 click 261 260   # copy
 copied=$GUI_TMP/copied
 # wl-paste is bounded: it waits on the compositor, which is under test too.
@@ -196,6 +112,22 @@ wait_until 30 "text to paste from the compositor's clipboard" pasted
 lines=$(grep -c $'\r$' "$copied" || true)
 [[ $lines -eq 20 ]] || fail "clipboard holds $lines CR LF lines, not 20"
 [[ $(tail -c 2 "$copied" | od -An -tx1 | tr -d ' ') == 0d0a ]] || fail "clipboard text does not end with CR LF"
+
+# --- A box closed and the style arrow clicked at once: weston hands the
+# focus back a round trip later, when the menu is already open, and once the
+# menu is closed the window must be the active one, its bar blue.
+toplevels() { local n; n=$(views_of xdg_toplevel "$APP_PID"); ((n == $1)) || { echo "$n windows" >&2; return 1; }; }
+for round in 1 2 3; do
+  click 261 318   # save
+  wait_until 20 "save dialog" toplevels 2
+  xdotool key Escape
+  wait_until 20 "closing of the save dialog" toplevels 1
+  click 160 139
+  wait_until 20 "style menu at 12,150 from the window" popup_at 12,150
+  xdotool key Escape
+  wait_until 20 "closing of the style menu" no_popup
+  wait_until 20 "blue caption bar once the style menu closed after the save dialog (round $round)" bar_is blue "$wx" "$wy"
+done
 
 # --- Each way to close that weston offers ends the program with exit code 0
 # (weston binds no key to close a window; Ctrl+Q is the program's own).

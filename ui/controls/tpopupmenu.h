@@ -38,6 +38,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     TGraphicControl *openedBy_ = nullptr;
