@@ -94,7 +94,8 @@ wait_until 20 "blue caption bar once the window is active again" bar_is blue 400
 # 100,300 of ours is outside the outline, and 100,100 of the other's main panel.
 click 100 300
 wait_until 20 "grey caption bar after a click outside the outline reached the window below" bar_is grey 400 200
-bar_is blue 400 400 || fail "the window below did not take the focus"
+# Two programs repaint on their own: the one below may turn blue after ours turns grey.
+wait_until 20 "blue caption bar on the window below" bar_is blue 400 400
 click 100 170
 wait_until 20 "blue caption bar once the window is active again" bar_is blue 400 200
 gui_stop "$other_pid"
