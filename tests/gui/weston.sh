@@ -137,12 +137,28 @@ click() { gui_input "move $((wx + $1)) $((wy + $2))" "down 1" "up 1"; park; }
 app_log=$GUI_TMP/app.log
 GUI_LOGS+=("$app_log")
 launch() { # [EXE], by default $exe; sets APP_PID, wx and wy
+  local from
+  from=$(wc -l <"$WESTON_PROTO")
   QT_QPA_PLATFORM=wayland ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
     gui_spawn "${1:-$exe}" >>"$app_log" 2>&1
   APP_PID=$GUI_PID
   wait_until 30 "window of the program on the compositor" find_window "$APP_PID"
+  wait_until 20 "the compositor's first frame with the window" first_frame_shown "$from"
   park
   wait_until 20 "new window painted active" bar_is blue "$wx" "$wy"
+}
+# first_frame_shown LINE: weston has drawn the first buffer of the window that
+# a client made after line LINE of the protocol log, as the frame callback
+# sent with that buffer says. Until it has, weston gives a click there to
+# what lay below, and the screen may still show an earlier compositor's
+# picture of a window in the same place.
+first_frame_shown() {
+  tail -n +"$(($1 + 1))" "$WESTON_PROTO" | awk '
+    !client && /rq xdg_surface@[0-9]*\.get_toplevel\(/ { client = $4 }
+    client && !cb && $4 == client && match($0, /\.frame\(new id wl_callback@[0-9]+\)/) {
+      cb = substr($0, RSTART + 26, RLENGTH - 27) }
+    cb && $4 == client && index($0, " ev wl_callback@" cb ".done(") { found = 1; exit }
+    END { exit !found }' || { echo "no frame shown yet" >&2; return 1; }
 }
 
 # A drag on the caption bar, pressed at 150,15 and moved in $1 steps by
