@@ -15,8 +15,11 @@ int main(int argc, char **argv)
     orvaldi::Application app(argc, argv);
     noDisplay.release();
     fonts.Wait();
-    TForm1 form;
-    form.show();
-    const int code = app.exec();
-    return code;
+    int code = 0;
+    {
+        TForm1 form;
+        form.show();
+        code = app.exec();
+    }
+    return app.Finish(code);
 }

@@ -9,6 +9,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace orvaldi {
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
@@ -35,6 +38,18 @@ bool Application::notify(QObject *receiver, QEvent *event)
         ShowException(std::current_exception());
         return true;
     }
+}
+
+int Application::Finish(int code)
+{
+    // Qt 6.4's Wayland plug-in can deadlock as the application object stops
+    // its event threads, one waiting for the other to read; with the windows
+    // gone nothing is left that the system does not free with the process.
+    if (platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
 
 } // namespace orvaldi

@@ -14,6 +14,10 @@ class Application : public QApplication {
 public:
     Application(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
+
+    // Called once the windows are gone: returns the exit code, or, on
+    // Wayland, ends the process with it before the application object goes.
+    int Finish(int code);
 };
 
 } // namespace orvaldi
