@@ -158,13 +158,14 @@ for (const scale of [1, 2]) {
 
 // An element shows a picture by naming it: data-pezzo for a span of the
 // sheet's class or an element with the sheet as background, data-premuto for
-// the background while pressed: in WebP where the browser shows it.
+// the background while pressed. The sheet is asked for only once the engine
+// is in (html[data-motore]), in WebP where the browser shows it.
 const sources = (ext, type) => `url(img/pezzi.${ext}) ${type}1x, url(img/pezzi@2x.${ext}) ${type}2x`;
 const css = [
   '/* Made by sheet.mjs: where each small picture sits on the sheet img/pezzi.* */',
   '.pezzo { display: block; }',
-  '.pezzo, .sfondo-pezzi {',
-  `  background-size: ${width}px ${height}px; background-repeat: no-repeat;`,
+  `.pezzo, .sfondo-pezzi { background-size: ${width}px ${height}px; background-repeat: no-repeat; }`,
+  'html[data-motore] .pezzo, html[data-motore] .sfondo-pezzi {',
   '  background-image: url(img/pezzi.png);',
   `  background-image: image-set(${sources('png', '')});`,
   `  background-image: image-set(${sources('webp', 'type("image/webp") ')}, ${sources('png', 'type("image/png") ')});`,
