@@ -179,6 +179,13 @@ async function visit(path, { throttled, scale = PHONE.deviceScaleFactor, offline
   return result;
 }
 
+// When the engine was asked for and when its last byte came, from the
+// page's own request.
+function engineTimes(v) {
+  const page = v.requests[0];
+  const engine = v.requests.find((r) => local(r.url) === '/orvaldi.wasm');
+  return { asked: (engine.asked - page.asked) * 1000, done: (engine.done - page.asked) * 1000 };
+}
 const median = (a) => a.slice().sort((x, y) => x - y)[a.length >> 1];
 const ms = (t) => `${Math.round(t)} ms`;
 const kb = (n) => `${(n / KB).toFixed(0)} KB`;
@@ -215,6 +222,8 @@ try {
       fixture: median(runs['/senza-motore.html'].map((v) => v.name)),
       shift: Math.max(...runs['/'].map((v) => v.shift)),
       shown: median(runs['/'].map((v) => v.shown)),
+      asked: median(runs['/'].map((v) => engineTimes(v).asked)),
+      arrived: median(runs['/'].map((v) => engineTimes(v).done)),
     };
   }
 
@@ -240,6 +249,7 @@ try {
     console.log(`figure:   window drawn (first contentful paint): ${ms(f.paint)}${throttled ? ` (target under ${TARGET.paint} ms)` : ''}`);
     console.log(`figure:   first name on screen: ${ms(f.name)}${throttled ? ` (target under ${TARGET.name} ms)` : ''}; ` +
       `the page with a name written without the engine: ${ms(f.fixture)} (${(f.name / f.fixture).toFixed(2)} times)`);
+    console.log(`figure:   the engine asked for at ${ms(f.asked)}, its last byte in at ${ms(f.arrived)}`);
     console.log(`figure:   layout shift as the pictures arrive: ${f.shift.toFixed(4)}; fetched until every picture is shown: ${kb(f.shown)}`);
   }
   for (const [scale, v] of Object.entries(bytes)) {
