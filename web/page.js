@@ -12,6 +12,10 @@
 const engineFile = new URL('orvaldi.wasm', import.meta.url);
 const compiling = WebAssembly.compileStreaming(fetch(engineFile))
   .catch(async () => WebAssembly.compile(await (await fetch(engineFile)).arrayBuffer()));
+// The pictures wait until the engine's bytes are in: on a slow line they
+// would share it with the engine (pictures.css, and sheet.mjs's part).
+const picturesMayCome = () => { document.documentElement.dataset.motore = '1'; };
+compiling.then(picturesMayCome, picturesMayCome);
 
 const $ = (id) => document.getElementById(id);
 const BUILTIN_STYLES = new Map([...document.querySelectorAll('#menu-stili [data-stile]')]

@@ -214,7 +214,9 @@ if (!$('nome').value) {
 document.documentElement.dataset.pronto = '1';
 
 // Offline from the second visit on: once the service worker holds the page,
-// the files this visit used (the pictures for this screen) go through it too.
+// the files this visit used before (the pictures for this screen) go through
+// it too, those still on their way once they are in, as the skin may be on a
+// slow line; what the page asks for later goes through it anyway.
 async function keepForOffline() {
   if (!('serviceWorker' in navigator)) return;
   await navigator.serviceWorker.register(new URL('sw.js', import.meta.url));
@@ -222,9 +224,15 @@ async function keepForOffline() {
   if (!navigator.serviceWorker.controller) {
     await new Promise((ok) => navigator.serviceWorker.addEventListener('controllerchange', ok, { once: true }));
   }
-  const used = performance.getEntriesByType('resource').map((e) => e.name)
-    .filter((url) => new URL(url).origin === location.origin);
-  await Promise.all(used.map((url) => fetch(url).catch(() => null)));
+  const held = performance.now();
+  const kept = new Set();
+  const keep = (e) => {
+    if (e.startTime >= held || kept.has(e.name) || !e.name.startsWith(`${location.origin}/`)) return null;
+    kept.add(e.name);
+    return fetch(e.name).catch(() => null);
+  };
+  new PerformanceObserver((list) => list.getEntries().forEach(keep)).observe({ type: 'resource' });
+  await Promise.all(performance.getEntriesByType('resource').map(keep));
   document.documentElement.dataset.fuoriLinea = '1';
 }
 keepForOffline().catch(() => {});

@@ -55,7 +55,7 @@ function fullCredits() {
 }
 
 function arrow(button, name) {
-  button.querySelector('img').dataset.pezzo = name;
+  button.querySelector('.pezzo').dataset.pezzo = name;
 }
 
 const PANEL_WORDS = {

@@ -3,7 +3,8 @@
 
 // Puts the window's small pictures on one sheet, at 1x and 2x, with the CSS
 // that finds each on it: one request in place of one for each picture, and
-// a pressed or swapped picture is there before it is first shown.
+// a pressed or swapped picture is there before it is first shown. The build
+// makes a WebP of each sheet beside it.
 // Glyphs are keyed as the window paints them: the colour of their
 // bottom-left pixel becomes transparent (browsers cannot key a colour out of
 // a picture). Reads non-interlaced PNG (8-bit truecolour or grey, palette of
@@ -155,17 +156,25 @@ for (const scale of [1, 2]) {
   writePng(join(outDir, scale === 1 ? 'pezzi.png' : 'pezzi@2x.png'), sheet);
 }
 
-// An element shows a picture by naming it: data-pezzo for an <img> of the
-// sheet or an element with the sheet as background, data-premuto for the
-// background while pressed.
+// An element shows a picture by naming it: data-pezzo for a span of the
+// sheet's class or an element with the sheet as background, data-premuto for
+// the background while pressed. The sheet is asked for only once the engine
+// is in (html[data-motore]), in WebP where the browser shows it.
+const sources = (ext, type) => `url(img/pezzi.${ext}) ${type}1x, url(img/pezzi@2x.${ext}) ${type}2x`;
 const css = [
-  '/* Made by sheet.mjs: where each small picture sits on img/pezzi.png. */',
-  'img[data-pezzo] { object-fit: none; }',
-  `.sfondo-pezzi { background-image: url(img/pezzi.png); background-image: image-set(url(img/pezzi.png) 1x, url(img/pezzi@2x.png) 2x); background-size: ${width}px ${height}px; background-repeat: no-repeat; }`,
+  '/* Made by sheet.mjs: where each small picture sits on the sheet img/pezzi.* */',
+  '.pezzo { display: block; }',
+  `.pezzo, .sfondo-pezzi { background-size: ${width}px ${height}px; background-repeat: no-repeat; }`,
+  'html[data-motore] .pezzo, html[data-motore] .sfondo-pezzi {',
+  '  background-image: url(img/pezzi.png);',
+  `  background-image: image-set(${sources('png', '')});`,
+  `  background-image: image-set(${sources('webp', 'type("image/webp") ')}, ${sources('png', 'type("image/png") ')});`,
+  '}',
 ];
 for (const w of wanted) {
   const at = `${w.x ? -w.x : 0}px 0px`;
-  css.push(`[data-pezzo="${w.name}"] { object-position: ${at}; background-position: ${at}; }`);
+  css.push(`[data-pezzo="${w.name}"] { background-position: ${at}; }`);
+  css.push(`.pezzo[data-pezzo="${w.name}"] { width: ${w.one.width}px; height: ${w.one.height}px; }`);
   css.push(`[data-premuto="${w.name}"]:active { background-position: ${at}; }`);
 }
 writeFileSync(cssOut, css.join('\n') + '\n');

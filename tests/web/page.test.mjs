@@ -81,7 +81,7 @@ const YARDSTICKS = {
   '/riga.html': () => '<!DOCTYPE html><html lang="it"><title>Orvaldi</title><p id="riga">Orvaldi</p></html>',
   '/senza-motore.html': () => readFileSync(join(site, 'index.html'), 'utf8')
     .replace(/<link rel="preload"[^>]*>\n/, '').replace('src="orvaldi.js"', 'src="senza-motore.js"'),
-  '/senza-motore.js': () => "document.getElementById('nome').value = 'Orvaldi';",
+  '/senza-motore.js': () => "document.getElementById('nome').value = 'Orvaldi'; document.documentElement.dataset.motore = '1';",
 };
 server = createServer((req, res) => {
   const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -837,8 +837,13 @@ try {
     await p.reload();
     await p.waitForSelector('html[data-pronto="1"]', { timeout: 30000 });
     expectEqual('offline: a reload shows the code\'s list', await listOf(p), want);
-    const pictures = await p.$$eval('img', (l) => l.filter((i) => !i.complete || i.naturalWidth === 0).map((i) => i.src));
-    expectEqual('offline: every picture shown', JSON.stringify(pictures), '[]');
+    // The skin and the sheet for this screen, which come once the engine is
+    // in (this profile's pages at 2x left theirs in the store too).
+    const stored = await p.evaluate(async () => {
+      const store = await caches.open((await caches.keys()).find((n) => n.startsWith('orvaldi-')));
+      return (await store.keys()).map((r) => new URL(r.url).pathname);
+    });
+    expectEqual('offline: the skin and the sheet stored', JSON.stringify(['/img/pezzi.webp', '/img/skin.webp'].filter((u) => !stored.includes(u))), '[]');
     await p.close();
   }
 } catch (e) {

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 # Builds the web page with Emscripten and tests it in headless Chromium and
-# Firefox ESR against orvaldi-nomi. Works from a clean folder.
+# Firefox ESR against orvaldi-nomi, then measures its first visits in
+# Chromium. Works from a clean folder.
 # Arguments: [build folder, default build-page under the sources]
 # ORVALDI_NOMI: a native orvaldi-nomi to compare with; without it, the
 # Node-built one of the same build folder is used.
@@ -50,7 +51,15 @@ for browser in ${ORVALDI_BROWSERS:-chromium firefox}; do
     node "$src/tests/web/page.test.mjs" "$build/web/site" "$build/web/shots/$browser" "${nomi[@]}" || failed+=("$browser")
   echo "$browser: $((SECONDS - started)) s"
 done
+# First visits as a phone on a mobile network has them, and unthrottled,
+# over Chromium's DevTools protocol: the figures printed, the bytes judged.
+if [[ " ${ORVALDI_BROWSERS:-chromium firefox} " == *" chromium "* ]]; then
+  echo "== first visits =="
+  started=$SECONDS
+  CHROMIUM=$chromium node "$src/tests/web/first-visit.test.mjs" "$build/web/site" || failed+=("first visits")
+  echo "first visits: $((SECONDS - started)) s"
+fi
 if ((${#failed[@]})); then
-  echo "FAIL: the page test failed in ${failed[*]}" >&2
+  echo "FAIL: the page test failed in: ${failed[*]}" >&2
   exit 1
 fi
