@@ -203,7 +203,7 @@ document.addEventListener('keydown', (e) => {
 });
 
 // Start: the stored own styles, then the list of the address's code or a first name.
-ownStyles = readStore().map((s) => checked(s.file, s.text));
+ownStyles = readStore().map((s) => checked(s.file, s.bytes));
 buildOwnItems();
 showActive();
 showCount();

@@ -473,6 +473,83 @@ try {
     await p.close();
   }
 
+  // The page hands the engine a style file's bytes, not the text a browser
+  // makes of them: picked or dropped, a file in Windows-1252, in UTF-16, a
+  // picture or one past the size limit gets orvaldi-nomi --verifica's words.
+  {
+    const big = Buffer.alloc((1 << 20) + 10, 'a');
+    Buffer.from('output\n  [a]\na\n').copy(big);
+    const cases = [
+      ['windows.txt', Buffer.from('orvaldi\n  nome = Caff\xe8\n\noutput\n  [a]\na\n  Jos\xe8\n  Andr\xe9\n', 'latin1'), 'picked'],
+      ['windows-lasciato.txt', Buffer.from('output\n  [a] da Cort\xe8\na\n  Jos\xe8\n', 'latin1'), 'dropped'],
+      ['unicode.txt', Buffer.from('\ufeffoutput\n  [a]\na\n  Anna\n', 'utf16le'), 'picked'],
+      ['foto.png', readFileSync(resolve(here, '../../resources/images/icon_32.png')), 'dropped'],
+      ['grosso.txt', big, 'picked'],
+    ];
+    const p = await openPage();
+    for (const [file, bytes, how] of cases) {
+      writeFileSync(join(work, file), bytes);
+      const want = nomi(['--verifica', file]);
+      if (want.status !== 3) fail(`orvaldi-nomi --verifica ${file} gave ${want.status}`);
+      if (how === 'picked') {
+        await (await p.$('#file-stile')).uploadFile(join(work, file));
+      } else {
+        await p.evaluate((name, data) => {
+          const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+          const dropped = new DataTransfer();
+          dropped.items.add(new File([bytes], name));
+          document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
+        }, file, bytes.toString('base64'));
+      }
+      if (!await p.waitForSelector('#errore[open]', { timeout: 5000 }).then(() => true, () => false)) {
+        fail(`${file} ${how}: taken as a style, not refused`);
+        continue;
+      }
+      const shown = await p.$eval('#errore-testo', (t) => t.textContent);
+      expectEqual(`${file} ${how}: its problems as orvaldi-nomi --verifica gives them`, `${shown}\n`, want.stdout.toString('utf8'));
+      await p.click('#errore-ok');
+    }
+    await p.close();
+  }
+
+  // A style file with a byte-order mark: its codes are the same on the page
+  // and on the command line, either way. A code of an own style the page
+  // has not got tells what to do on the page, and its list opens once that
+  // style is loaded.
+  {
+    writeFileSync(join(work, 'segnato.txt'), `\ufefforvaldi\n  nome = Segnato\n\noutput\n  [a][b]\na\n  Bel\n  Dor\n  Fen\nb\n  ino\n  ard\n`);
+    const seeded = nomi(['-s', 'segnato.txt', '-n', '12', '-e', '77', '-c', '-f', 'testo']);
+    if (seeded.status !== 0) fail(`orvaldi-nomi -s segnato.txt: ${seeded.stderr}`);
+    const p = await openPage(`#${codeOf(seeded.stderr)}`);
+    await p.waitForSelector('#errore[open]', { timeout: 5000 }).catch(() => {});
+    const refusal = await p.$eval('#errore-testo', (t) => t.textContent);
+    const loadItem = await p.$eval('#carica-stile', (li) => li.textContent);
+    if (refusal.includes(loadItem) && !/(^|\s)-s\s/.test(refusal)) pass('own style not loaded: the page tells how to load it on the page');
+    else fail(`own style not loaded: ${JSON.stringify(refusal)} does not point to ${loadItem}`);
+    await p.click('#errore-ok');
+    await (await p.$('#file-stile')).uploadFile(join(work, 'segnato.txt'));
+    await p.waitForFunction(() => document.getElementById('lista').value !== '', { timeout: 5000 }).catch(() => {});
+    expectEqual('byte-order mark: once loaded, the command line\'s code gives its list', plain(await listOf(p)), seeded.stdout);
+    await p.click('#genera');
+    const code = await p.evaluate(() => location.hash.slice(1));
+    const again = nomi(['-s', 'segnato.txt', '-r', code, '-f', 'lista']);
+    if (again.status !== 0) fail(`byte-order mark: orvaldi-nomi refuses the page's code: ${again.stderr}`);
+    else expectEqual('byte-order mark: the page\'s code gives the command line its list', await listOf(p), again.stdout);
+    await p.close();
+  }
+  // A style kept by an earlier page, as its text, still loads and keeps its codes.
+  {
+    const context = await browser.createBrowserContext();
+    const seeded = nomi(['-s', 'valligiani.txt', '--variante', 'neutra', '-n', '8', '-e', '31', '-c', '-f', 'testo']);
+    const first = await openPage('', 1, context);
+    await first.evaluate((text) => localStorage.setItem('orvaldi.stili', JSON.stringify([{ file: 'valligiani.txt', text }])),
+      readFileSync(join(work, 'valligiani.txt'), 'utf8'));
+    await first.close();
+    const p = await openPage(`#${codeOf(seeded.stderr)}`, 1, context);
+    expectEqual('a style kept as text by an earlier page: its code\'s list', plain(await listOf(p)), seeded.stdout);
+    await context.close();
+  }
+
   // A generator pasted from a list-generator site, with HTML in a name: the
   // cause first, the HTML refused at its place and shown as the text it is,
   // as orvaldi-nomi --verifica writes it.
