@@ -92,6 +92,19 @@ function changeCount(step) {
   state.count = n;
   showCount();
 }
+// The count's own keys, as a spin box has them: the arrows a step, the page
+// keys ten (up to the bounds), Home and End the bounds.
+const COUNT_KEYS = {
+  ArrowUp: (n) => n + 1, ArrowDown: (n) => n - 1,
+  PageUp: (n) => Math.min(n + 10, MAX_COUNT), PageDown: (n) => Math.max(n - 10, 0),
+  Home: () => 0, End: () => MAX_COUNT,
+};
+$('numero').addEventListener('keydown', (e) => {
+  const to = COUNT_KEYS[e.key];
+  if (!to || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+  e.preventDefault();
+  changeCount(to(state.count) - state.count);
+});
 
 // Wiring.
 $('genera').addEventListener('click', () => nomeRandom());

@@ -452,6 +452,27 @@ try {
     await p.close();
   }
 
+  // The count's keys, as a spin box has them: the arrows a step, the page
+  // keys ten, Home and End its bounds, never past them; shown, told to a
+  // screen reader, and not scrolling the page, which is taller than the view.
+  {
+    const p = await openPage();
+    await p.setViewport({ width: 662, height: 300 });
+    await p.focus('#numero');
+    const wrong = [];
+    for (const [keys, want] of [
+      [['ArrowUp', 'ArrowUp', 'ArrowUp'], '23'], [['ArrowDown'], '22'], [['PageUp'], '32'],
+      [['PageDown', 'PageDown', 'PageDown'], '2'], [['PageDown'], '0'], [['ArrowDown'], '0'],
+      [['End'], '2147483647'], [['ArrowUp', 'PageUp'], '2147483647'], [['PageDown'], '2147483637'], [['Home'], '0'],
+    ]) {
+      for (const key of keys) await p.keyboard.press(key);
+      const got = await p.$eval('#numero', (n) => `${n.textContent} ${n.getAttribute('aria-valuenow')} ${scrollY}`);
+      if (got !== `${want} ${want} 0`) wrong.push(`${keys.join(' ')}: ${got}`);
+    }
+    expectEqual('count: its keys step it within its bounds, the page still (count, value told, scroll)', JSON.stringify(wrong), '[]');
+    await p.close();
+  }
+
   // A broken style file: every problem with its line and column, as
   // orvaldi-nomi --verifica writes them; the style is not taken.
   {
