@@ -45,7 +45,7 @@ function chooseStyleItem(li) {
   }
   closeMenu();
   showStyle();
-  // The style takes the focus, as in the window: Return then makes a list.
+  // The style box takes the focus, as in the window: Return then makes a list.
   $('stile').focus();
 }
 async function windowCommand(li) {

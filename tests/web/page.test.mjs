@@ -473,6 +473,23 @@ try {
     await p.close();
   }
 
+  // What a screen reader is given: the style in use ticked in the menu but
+  // named by its style alone; after a choice the focus on the style box, a
+  // read-only text box named "Stile" that holds the style.
+  {
+    const p = await openPage();
+    await p.click('#apri-stili');
+    await p.click('#menu-stili [data-stile="5"]');
+    const box = await p.$('aria/Stile[role="textbox"]');
+    const held = box ? await p.evaluate((b) => (b === document.activeElement ? b.textContent : 'not focused'), box) : 'no such box';
+    expectEqual('after a choice: the focus on the text box "Stile", which holds the style', held, 'Nomi per elfi');
+    await p.keyboard.press('F4');
+    const named = await p.$$('aria/Nomi per elfi[role="menuitemradio"]');
+    const ticked = named.length === 1 ? await p.evaluate((li) => `${li.dataset.stile} ${li.getAttribute('aria-checked')}`, named[0]) : `${named.length} items`;
+    expectEqual('style menu: the ticked style named without its tick', ticked, '5 true');
+    await p.close();
+  }
+
   // A broken style file: every problem with its line and column, as
   // orvaldi-nomi --verifica writes them; the style is not taken.
   {
