@@ -37,7 +37,12 @@ function tick() {
   $('crediti').textContent += c;
   if (c !== ' ' && c !== '\r' && c !== '\n') playClick();
 }
+// Without motion the credits are there whole at once, as the all-panels
+// button shows them.
+const stillCredits = matchMedia('(prefers-reduced-motion: reduce)');
+stillCredits.addEventListener('change', () => { if (stillCredits.matches && tickerTimer) fullCredits(); });
 function restartTicker() {
+  if (stillCredits.matches) { fullCredits(); return; }
   $('crediti').textContent = '';
   tickerRest = CREDITS;
   clearInterval(tickerTimer);

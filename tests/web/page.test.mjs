@@ -34,6 +34,7 @@ mkdirSync(shots, { recursive: true });
 
 let failures = 0;
 let browser = null;
+let stillFirefox = null; // a Firefox that asks pages for less motion
 let server = null;
 const fail = (what) => { failures++; console.error(`FAIL: ${what}`); };
 const pass = (what) => console.log(`ok: ${what}`);
@@ -50,6 +51,8 @@ const deadline = setTimeout(() => {
 
 async function cleanUp() {
   try { await browser?.close(); } catch { browser?.process()?.kill('SIGKILL'); }
+  const still = await stillFirefox?.catch(() => null);
+  try { await still?.close(); } catch { still?.process()?.kill('SIGKILL'); }
   server?.close();
   rmSync(work, { recursive: true, force: true });
 }
@@ -122,12 +125,15 @@ const origin = `http://127.0.0.1:${server.address().port}`;
 // scroll bars, as a user's browser does.
 const firefox = process.env.BROWSER === 'firefox';
 const skip = (what, why) => console.log(`skip: ${what} (${firefox ? 'Firefox' : 'Chromium'}: ${why})`);
-browser = await puppeteer.launch(firefox ? {
+// Firefox takes a page's wish for less motion only from its settings, so a
+// test of it gets a browser of its own (prefs).
+const launchOptions = (prefs = {}, profile = 'profilo') => (firefox ? {
   browser: 'firefox',
   executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
   headless: true,
-  userDataDir: join(work, 'profilo'),
+  userDataDir: join(work, profile),
   extraPrefsFirefox: {
+    ...prefs,
     // Firefox reads the clipboard for a page only through a paste prompt;
     // its testing switch stands for the permission Chromium is granted below.
     'dom.events.testing.asyncClipboard': true,
@@ -142,13 +148,19 @@ browser = await puppeteer.launch(firefox ? {
 } : {
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
-  userDataDir: join(work, 'profilo'),
+  userDataDir: join(work, profile),
   // puppeteer hides them unless told not to.
   ignoreDefaultArgs: ['--hide-scrollbars'],
   args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--font-render-hinting=full'],
 });
+browser = await puppeteer.launch(launchOptions());
+// Started now, beside the other tests, as it takes a while.
+if (firefox) {
+  stillFirefox = puppeteer.launch(launchOptions({ 'ui.prefersReducedMotion': 1 }, 'profilo-fermo'));
+  stillFirefox.catch(() => {}); // its failure is the test's, when it waits for it
+}
 
 // Every page is watched: an error or a refused resource is a failure.
 async function openPage(hash = '', scale = 1, context = browser) {
@@ -487,6 +499,18 @@ try {
     const named = await p.$$('aria/Nomi per elfi[role="menuitemradio"]');
     const ticked = named.length === 1 ? await p.evaluate((li) => `${li.dataset.stile} ${li.getAttribute('aria-checked')}`, named[0]) : `${named.length} items`;
     expectEqual('style menu: the ticked style named without its tick', ticked, '5 true');
+    await p.close();
+  }
+
+  // With less motion asked for, the side panel shows the credits whole at
+  // once rather than typing them out.
+  {
+    const still = firefox ? await stillFirefox : browser;
+    const p = await openPage('', 1, still);
+    if (!firefox) await p.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+    await p.click('#apri-fianco');
+    const full = await p.$eval('#crediti-testo', (c) => c.textContent.replace(/\r?\n/g, '\r\n'));
+    expectEqual('less motion: the credits whole as the side panel opens', await p.$eval('#crediti', (c) => c.textContent), full);
     await p.close();
   }
 
