@@ -91,10 +91,28 @@ function announce(text) {
   setTimeout(() => { box.textContent = text; }, 50);
 }
 
+// A dialog gives the focus back, once closed, to what it was opened from.
+const dialogReturn = new Map();
+function showDialog(dialog, from = document.activeElement) {
+  if (dialog.open) return;
+  dialogReturn.set(dialog, from);
+  dialog.showModal();
+}
+for (const dialog of document.querySelectorAll('dialog')) {
+  // The event comes a task after the closing: by then the browser may have
+  // put the focus back itself, or the user somewhere else.
+  dialog.addEventListener('close', () => {
+    const to = dialogReturn.get(dialog);
+    dialogReturn.delete(dialog);
+    const at = document.activeElement;
+    const lost = !at || at === document.body || at.closest('dialog:not([open])');
+    if (lost && to && to !== document.body && to.isConnected && to.getClientRects().length) to.focus();
+  });
+}
+
 function showError(text) {
   $('errore-testo').textContent = text;
-  const dialog = $('errore');
-  if (!dialog.open) dialog.showModal();
+  showDialog($('errore'));
 }
 
 // The list as the window's list box holds it: each name indented by four

@@ -3,13 +3,19 @@
 
 // Joined last: the menus, the keys and the page's start.
 
-// Menus: opened by their button, driven by the mouse or the arrows.
+// Menus: opened by their button, driven by the mouse or the arrows. A menu
+// that closes without a choice gives the focus back to what opened it.
 let openMenu = null;
+let menuOpener = null;
+const MENU_BUTTONS = new Map([['menu-stili', 'apri-stili'], ['menu-finestra', 'icona']]);
 function menuItems(menu) {
   return [...menu.querySelectorAll('li')].filter((li) => li.getAttribute('role') !== 'separator' && !menu.hidden);
 }
 function showMenu(menu, startOnCurrent) {
-  closeMenu();
+  const from = document.activeElement;
+  closeMenu(false);
+  // Opened by a key with the focus nowhere, it goes back to the menu's button.
+  menuOpener = from && from !== document.body && !from.closest('.menu') ? from : $(MENU_BUTTONS.get(menu.id));
   menu.hidden = false;
   openMenu = menu;
   const items = menuItems(menu);
@@ -18,11 +24,16 @@ function showMenu(menu, startOnCurrent) {
   (start || items[0])?.focus();
   if (start) start.classList.add('attivo');
 }
-function closeMenu() {
-  if (!openMenu) return;
+// Answers what opened the menu; with giveBack, the focus goes back there.
+function closeMenu(giveBack) {
+  if (!openMenu) return null;
+  const opener = menuOpener;
   for (const li of openMenu.querySelectorAll('.attivo')) li.classList.remove('attivo');
   openMenu.hidden = true;
   openMenu = null;
+  menuOpener = null;
+  if (giveBack && opener?.isConnected) opener.focus();
+  return opener;
 }
 function moveInMenu(step) {
   const items = menuItems(openMenu).filter((li) => li.getAttribute('aria-disabled') !== 'true');
@@ -43,7 +54,7 @@ function chooseStyleItem(li) {
     state.own = null;
     state.variant = '';
   }
-  closeMenu();
+  closeMenu(false);
   showStyle();
   // The style box takes the focus, as in the window: Return then makes a list.
   $('stile').focus();
@@ -51,11 +62,11 @@ function chooseStyleItem(li) {
 async function windowCommand(li) {
   const command = li.dataset.comando;
   if (!command || li.getAttribute('aria-disabled') === 'true') return;
-  closeMenu();
+  const opener = closeMenu(true);
   if (command === 'ripristina') toggleAll(false);
   else if (command === 'riduci') minimise();
   else if (command === 'chiudi') closeWindow();
-  else if (command === 'statistiche') showFigures();
+  else if (command === 'statistiche') showFigures(opener);
   else if (command === 'impara') $('file-esempi').click();
   else if (command === 'suono') {
     state.sound = !state.sound;
@@ -65,11 +76,11 @@ async function windowCommand(li) {
 }
 
 // The style in use, its variant and the count: the figures orvaldi-nomi -t gives.
-function showFigures() {
+function showFigures(from) {
   const r = figures(state.style, state.own, state.variant, state.count);
   if (!r.ok) { showError(r.error); return; }
   $('statistiche-testo').textContent = r.text;
-  $('statistiche').showModal();
+  showDialog($('statistiche'), from);
 }
 
 function minimise() {
@@ -126,7 +137,7 @@ $('icona').addEventListener('click', (e) => {
   if (openMenu === $('menu-finestra')) closeMenu(); else showMenu($('menu-finestra'), false);
 });
 $('icona').addEventListener('dblclick', closeWindow);
-$('cap-aiuto').addEventListener('click', () => $('aiuto').showModal());
+$('cap-aiuto').addEventListener('click', () => showDialog($('aiuto')));
 $('cap-riduci').addEventListener('click', minimise);
 $('cap-tutte').addEventListener('click', () => toggleAll(true));
 $('cap-chiudi').addEventListener('click', closeWindow);
@@ -143,7 +154,7 @@ $('menu-finestra').addEventListener('click', (e) => {
   if (li) windowCommand(li);
 });
 document.addEventListener('click', (e) => {
-  if (openMenu && !openMenu.contains(e.target)) closeMenu();
+  if (openMenu && !openMenu.contains(e.target)) closeMenu(false);
 });
 $('file-esempi').addEventListener('change', async () => {
   const files = [...$('file-esempi').files];
@@ -174,11 +185,13 @@ window.addEventListener('blur', showActive);
 
 // The window's keys, where a browser lets a page have them.
 document.addEventListener('keydown', (e) => {
-  if ($('errore').open || $('aiuto').open || $('statistiche').open || $('imparato').open) return;
+  if (document.querySelector('dialog[open]')) return;
   if (openMenu) {
+    // Tab leaves the menu as it leaves any control, from what opened it.
+    if (e.key === 'Tab') { closeMenu(true); return; }
     if (e.key === 'ArrowDown') moveInMenu(1);
     else if (e.key === 'ArrowUp') moveInMenu(-1);
-    else if (e.key === 'Escape') closeMenu();
+    else if (e.key === 'Escape') closeMenu(true);
     else if (e.key === 'Enter' || e.key === ' ') {
       const li = document.activeElement;
       if (openMenu.contains(li)) (openMenu === $('menu-stili') ? chooseStyleItem : windowCommand)(li);
@@ -199,7 +212,7 @@ document.addEventListener('keydown', (e) => {
     announce(String(state.count));
   } else if (e.key === 'F4' || (e.altKey && e.key === 'ArrowDown')) showMenu($('menu-stili'), true);
   else if ((e.shiftKey && e.key === 'F10') || e.key === 'ContextMenu') showMenu($('menu-finestra'), false);
-  else if (e.key === 'F1') $('aiuto').showModal();
+  else if (e.key === 'F1') showDialog($('aiuto'));
   else if (e.key === 'F8') { toggleLower(); announce(PANEL_WORDS[state.panels]); }
   else if (e.key === 'F9') { toggleSide(); announce(PANEL_WORDS[state.panels]); }
   else if (e.key === 'F11') { toggleAll(true); announce(PANEL_WORDS[state.panels]); }

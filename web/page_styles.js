@@ -120,7 +120,7 @@ async function learnFromFiles(files) {
   showStyle();
   learned = s;
   $('imparato-testo').textContent = r.messages;
-  $('imparato').showModal();
+  showDialog($('imparato'));
   announce(`Stile imparato: ${styleCaption()}`);
 }
 function downloadStyle(s) {
