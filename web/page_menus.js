@@ -85,6 +85,7 @@ function showFigures(from) {
 
 function minimise() {
   $('finestra').classList.add('ridotta');
+  fitWidth();
 }
 function restore() {
   if (!$('finestra').classList.contains('ridotta')) return false;
@@ -231,6 +232,7 @@ document.addEventListener('keydown', (e) => {
 // Start: the stored own styles, then the list of the address's code or a first name.
 ownStyles = readStore().map((s) => checked(s.file, s.bytes));
 buildOwnItems();
+fitWidth();
 showActive();
 showCount();
 if (location.hash.length > 1) openCode(location.hash.slice(1));

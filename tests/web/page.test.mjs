@@ -2,15 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 
 // The web page in a real headless Chromium or Firefox, against orvaldi-nomi:
-// seeded lists byte for byte, code links, own styles (good and broken), the
-// saved file's bytes, no sideways scroll with the scroll bars shown, and
-// screenshots at 1x, 2x and phone size.
+// seeded lists byte for byte, code links, own styles (good and broken, read
+// from their bytes), the saved file's bytes, the keys and the focus, no
+// sideways scroll with the scroll bars shown, and screenshots at 1x, 2x,
+// phone size and the other sizes a page meets.
 // Usage: [BROWSER=firefox] node page.test.mjs SITE_DIR SHOTS_DIR NOMI...
 //   NOMI: the command that runs orvaldi-nomi (a native binary, or node and
 //   the Node-built orvaldi-nomi.js).
 import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { gzipSync } from 'node:zlib';
+import { gzipSync, inflateSync } from 'node:zlib';
 import { createServer } from 'node:http';
 import { mkdtempSync, mkdirSync, readFileSync, writeFileSync, existsSync, rmSync, copyFileSync, readdirSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -191,6 +192,78 @@ const scrolled = (page) => page.evaluate(() => {
   return { wide: d.scrollWidth, room: d.clientWidth, tall: d.scrollHeight, height: d.clientHeight };
 });
 const plain = (shown) => shown.replace(/^ {4}/gm, '');
+// Where the focus is: a control's id, or a button's text.
+const focused = (p) => p.evaluate(() => document.activeElement.id || document.activeElement.textContent || document.activeElement.tagName);
+// A key that closes a dialog, and the dialog's close event handled (the
+// page's own handler, which gives the focus back, comes first).
+async function closing(p, key, dialog) {
+  await p.evaluate((id) => {
+    window.orvaldiClosed = new Promise((ok) => document.getElementById(id).addEventListener('close', ok, { once: true }));
+  }, dialog);
+  await p.keyboard.press(key);
+  await p.evaluate(() => Promise.race([window.orvaldiClosed, new Promise((ok) => setTimeout(ok, 2000))]));
+}
+
+// A screenshot's pixels, as both browsers write them: 8 bits a channel, RGB
+// or RGBA, not interlaced.
+function pixelsOf(png) {
+  let at = 8, width = 0, height = 0, type = 0;
+  const data = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at);
+    const kind = png.toString('latin1', at + 4, at + 8);
+    if (kind === 'IHDR') [width, height, type] = [png.readUInt32BE(at + 8), png.readUInt32BE(at + 12), png[at + 17]];
+    else if (kind === 'IDAT') data.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const bpp = type === 6 ? 4 : 3;
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * bpp;
+  const rows = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; x++) {
+      const a = x >= bpp ? rows[y * stride + x - bpp] : 0;
+      const b = y ? rows[(y - 1) * stride + x] : 0;
+      const c = x >= bpp && y ? rows[(y - 1) * stride + x - bpp] : 0;
+      const guess = a + b - c, pa = Math.abs(guess - a), pb = Math.abs(guess - b), pc = Math.abs(guess - c);
+      const predicted = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      rows[y * stride + x] = (raw[y * (stride + 1) + 1 + x] + predicted) & 255;
+    }
+  }
+  return { width, height, at: (i) => [rows[i * bpp], rows[i * bpp + 1], rows[i * bpp + 2]] };
+}
+// WCAG's contrast ratio of two sRGB colours.
+const LINEAR = Array.from({ length: 256 }, (_, v) => (v <= 10 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4));
+const luminance = ([r, g, b]) => 0.2126 * LINEAR[r] + 0.7152 * LINEAR[g] + 0.0722 * LINEAR[b];
+const contrast = (x, y) => {
+  const [light, dark] = [luminance(x), luminance(y)].sort((m, n) => n - m);
+  return (light + 0.05) / (dark + 0.05);
+};
+// How far the focus shows on the focused control: of its pixels and the 6
+// around it, those at 3:1 or more against the same pixels unfocused, in CSS
+// pixels, against its perimeter (a line one pixel thick all round it). Clips
+// are in the page's coordinates, as both browsers take them.
+async function focusShown(p, scale) {
+  const box = await p.evaluate(() => {
+    const e = document.activeElement;
+    const r = e.getBoundingClientRect();
+    const d = document.documentElement;
+    return { id: e.id, x: r.left + scrollX, y: r.top + scrollY, w: r.width, h: r.height, right: d.scrollWidth, bottom: d.scrollHeight };
+  });
+  const x = Math.max(0, Math.floor(box.x) - 6);
+  const y = Math.max(0, Math.floor(box.y) - 6);
+  const clip = { x, y, width: Math.min(box.right, Math.ceil(box.x + box.w) + 6) - x, height: Math.min(box.bottom, Math.ceil(box.y + box.h) + 6) - y };
+  const shot = pixelsOf(Buffer.from(await p.screenshot({ clip })));
+  await p.evaluate(() => document.activeElement.blur());
+  const plainShot = pixelsOf(Buffer.from(await p.screenshot({ clip })));
+  // Focused again, for Tab to go on from it.
+  await p.evaluate((id) => document.getElementById(id).focus(), box.id);
+  if (shot.width !== plainShot.width || shot.height !== plainShot.height) return { id: box.id, changed: 0, perimeter: Infinity };
+  let changed = 0;
+  for (let i = 0; i < shot.width * shot.height; i++) if (contrast(shot.at(i), plainShot.at(i)) >= 3) changed++;
+  return { id: box.id, changed: changed / (scale * scale), perimeter: 2 * (box.w + box.h) };
+}
 
 try {
   // Seeded lists of every style come out of the page as orvaldi-nomi writes them.
@@ -886,6 +959,155 @@ try {
     pass(`screenshot ${path}`);
     await p.close();
   }
+
+  // Sizes a page meets, with the scroll bars shown and every panel open: a
+  // small phone, a large one at 3x, a phone on its side, a tablet, a small
+  // window at 2x, and 400 % zoom (320 by 256 at 4x). Nothing scrolls
+  // sideways; every control lies inside the page's width, uncovered, and is
+  // reached by Tab with its focus at 3:1 or more against itself unfocused; a
+  // menu or a dialog closed by Escape gives the focus back to what opened it,
+  // and Tab out of a menu closes it; the figures fit and each of their
+  // columns can be brought into view.
+  const CONTROLS = 'button, a[href], textarea, input, [tabindex="0"]';
+  // The figures' dialog inside the screen, and the end of every line of its
+  // table inside the dialog once it is scrolled there (all at once, where
+  // there is room).
+  const figuresFit = (p) => p.$eval('#statistiche', (d) => {
+    const pre = d.querySelector('pre');
+    const box = d.getBoundingClientRect();
+    const room = document.documentElement.clientWidth;
+    const text = pre.firstChild;
+    const endOf = (at) => {
+      const range = document.createRange();
+      range.setStart(text, at - 1);
+      range.setEnd(text, at);
+      return range.getBoundingClientRect();
+    };
+    const hidden = [];
+    let at = 0;
+    for (const line of text.textContent.split('\n')) {
+      const end = at + line.trimEnd().length;
+      at += line.length + 1;
+      if (!line.trim()) continue;
+      // Scrolled just far enough to bring the line's end in.
+      pre.scrollLeft = 0;
+      const view = pre.getBoundingClientRect();
+      pre.scrollLeft = Math.max(0, endOf(end).right - (view.left + pre.clientLeft) - pre.clientWidth + 1);
+      const shown = endOf(end);
+      if (shown.right > Math.min(view.left + pre.clientLeft + pre.clientWidth, room) + 0.5 || shown.left < view.left - 0.5) {
+        hidden.push(line.trim().slice(-12));
+      }
+    }
+    pre.scrollLeft = 0;
+    return { inside: box.left >= 0 && box.right <= room && box.top >= 0 && box.bottom <= innerHeight, hidden, whole: pre.scrollWidth <= pre.clientWidth };
+  });
+  // One page for them all, resized as a phone turned or a window dragged.
+  const sized = await openPage();
+  await sized.click('#cap-tutte');
+  await sized.click('#genera');
+  for (const [width, height, scale] of [[320, 568, 1], [390, 844, 3], [740, 360, 1], [768, 1024, 1], [640, 400, 2], [320, 256, 4]]) {
+    const size = `${width}x${height} at ${scale}x`;
+    const p = sized;
+    await p.setViewport({ width, height, deviceScaleFactor: scale });
+    await p.mouse.move(1, 1);
+    const { wide, room } = await scrolled(p);
+    if (wide <= room) pass(`${size}: no sideways scroll (${wide} px in ${room})`);
+    else fail(`${size}: the page is ${wide} px wide in ${room}`);
+    const controls = await p.$$eval(CONTROLS, (l) => l.filter((e) => e.closest('#finestra') && e.getClientRects().length).map((e) => e.id));
+    // Each scrolled to by hand: Firefox scrolls an element brought into view
+    // there again at its next layout, over a later scroll to the top.
+    const misplaced = await p.evaluate((ids) => ids.flatMap((id) => {
+      const e = document.getElementById(id);
+      const at = e.getBoundingClientRect();
+      window.scrollTo(0, at.top + scrollY - (innerHeight - at.height) / 2);
+      const r = e.getBoundingClientRect();
+      const d = document.documentElement;
+      const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      return [
+        ...(r.left >= 0 && r.right <= d.clientWidth && r.top + scrollY >= 0 && r.bottom + scrollY <= d.scrollHeight ? [] : [`${id} beyond the page`]),
+        ...(hit && e.contains(hit) ? [] : [`${id} covered`]),
+      ];
+    }), controls);
+    expectEqual(`${size}: every control inside the page and uncovered`, JSON.stringify(misplaced), '[]');
+
+    // A click above the window starts Tab from the page's top, with no
+    // round past its end (where Firefox gives its own window the focus).
+    await p.evaluate(() => { document.activeElement.blur(); window.scrollTo(0, 0); });
+    await p.mouse.click(1, 1);
+    const start = await p.evaluate(() => document.elementFromPoint(1, 1)?.closest('#finestra') === null);
+    if (!start) fail(`${size}: the click to start from is on the window`);
+    const order = [];
+    const faint = [];
+    for (let i = 0; i < controls.length + 3 && order.length < controls.length; i++) {
+      await p.keyboard.press('Tab');
+      const { id, changed, perimeter } = await focusShown(p, scale);
+      if (!controls.includes(id) || order.includes(id)) continue;
+      order.push(id);
+      if (changed < perimeter) faint.push(`${id}: ${Math.round(changed)} px at 3:1 around ${perimeter}`);
+    }
+    expectEqual(`${size}: Tab reaches every control`, JSON.stringify(controls.filter((id) => !order.includes(id))), '[]');
+    expectEqual(`${size}: the focus shows at 3:1 or more on every control`, JSON.stringify(faint), '[]');
+
+    const after = (id) => order[(order.indexOf(id) + 1) % order.length];
+    const lost = [];
+    for (const [button, menu] of [['apri-stili', 'menu-stili'], ['icona', 'menu-finestra']]) {
+      await p.focus(`#${button}`);
+      await p.keyboard.press('Enter');
+      const opened = await p.$eval(`#${menu}`, (m) => !m.hidden && m.contains(document.activeElement));
+      await p.keyboard.press('Escape');
+      const back = await focused(p);
+      if (!opened || back !== button) lost.push(`${menu}${opened ? '' : ' not opened'}, Escape: ${back}`);
+      await p.keyboard.press('Enter');
+      await p.keyboard.press('Tab');
+      const next = await focused(p);
+      const shut = await p.$eval(`#${menu}`, (m) => m.hidden);
+      if (!shut || next !== after(button)) lost.push(`${menu}, Tab: ${shut ? '' : 'left open, '}${next}`);
+    }
+    await p.focus('#icona');
+    await p.keyboard.press('Enter');
+    for (let i = 0; i < 3; i++) await p.keyboard.press('ArrowDown');
+    await p.keyboard.press('Enter');
+    if (await p.$eval('#statistiche', (d) => d.open)) {
+      const fit = await figuresFit(p);
+      if (fit.inside) pass(`${size}: the figures inside the screen`);
+      else fail(`${size}: the figures reach beyond the screen`);
+      expectEqual(`${size}: every column of the figures brought into view`, JSON.stringify(fit.hidden), '[]');
+      await p.screenshot({ path: join(shots, `statistiche-${width}x${height}-${scale}x.png`) });
+    } else {
+      lost.push('figures not opened from the window menu');
+    }
+    await closing(p, 'Escape', 'statistiche');
+    const fromFigures = await focused(p);
+    if (fromFigures !== 'icona') lost.push(`figures, Escape: ${fromFigures}`);
+    await p.focus('#genera');
+    await p.keyboard.press('F1');
+    await closing(p, 'Escape', 'aiuto');
+    const fromHelp = await focused(p);
+    if (fromHelp !== 'genera') lost.push(`help, Escape: ${fromHelp}`);
+    expectEqual(`${size}: Escape gives the focus back to what opened the menu or the dialog; Tab closes a menu`, JSON.stringify(lost), '[]');
+
+    await p.evaluate(() => { document.activeElement.blur(); window.scrollTo(0, 0); });
+    await p.evaluate(() => document.fonts.ready);
+    const path = join(shots, `pagina-${width}x${height}-${scale}x.png`);
+    await p.screenshot({ path, fullPage: true });
+    pass(`screenshot ${path}`);
+  }
+  // The figures on phones and on a computer's screen: inside it, every
+  // column in view, and on the computer all of them at once.
+  for (const [width, height, scale, whole] of [[360, 640, 2, false], [1280, 800, 1, true]]) {
+    const p = sized;
+    await p.setViewport({ width, height, deviceScaleFactor: scale });
+    await p.click('#icona');
+    await p.click('#voce-statistiche');
+    await p.waitForSelector('#statistiche[open]', { timeout: 5000 });
+    const fit = await figuresFit(p);
+    if (fit.inside) pass(`${width}x${height}: the figures inside the screen`);
+    else fail(`${width}x${height}: the figures reach beyond the screen`);
+    expectEqual(`${width}x${height}: every column of the figures brought into view`, JSON.stringify(fit.hidden), '[]');
+    if (whole) expectEqual(`${width}x${height}: every column of the figures at once`, String(fit.whole), 'true');
+    await closing(p, 'Escape', 'statistiche');
+  }
+  await sized.close();
 
   // Bytes of a first visit, in a fresh profile each, at 1x and 2x: reported, not judged.
   for (const scale of [1, 2]) {
