@@ -9,7 +9,7 @@ let openMenu = null;
 let menuOpener = null;
 const MENU_BUTTONS = new Map([['menu-stili', 'apri-stili'], ['menu-finestra', 'icona']]);
 function menuItems(menu) {
-  return [...menu.querySelectorAll('li')].filter((li) => li.getAttribute('role') !== 'separator' && !menu.hidden);
+  return [...menu.querySelectorAll('li')].filter((li) => li.getAttribute('role') !== 'separator' && !li.hidden && !menu.hidden);
 }
 function showMenu(menu, startOnCurrent) {
   const from = document.activeElement;
@@ -43,8 +43,9 @@ function moveInMenu(step) {
   next?.focus();
 }
 function chooseStyleItem(li) {
-  if (li.id === 'carica-stile') { closeMenu(); $('file-stile').click(); return; }
   if (li.getAttribute('aria-disabled') === 'true') return;
+  if (li.id === 'carica-stile') { closeMenu(true); $('file-stile').click(); return; }
+  if (li.id === 'rimuovi-stile') { showOwnList(closeMenu(true)); return; }
   if (li.dataset.proprio !== undefined) {
     state.style = 0;
     state.own = ownStyles[Number(li.dataset.proprio)];

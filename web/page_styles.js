@@ -79,8 +79,68 @@ function buildOwnItems() {
   }
   if (firstOwn) menu.insertBefore(separator, firstOwn);
   else separator?.remove();
+  $('rimuovi-stile').hidden = ownStyles.length === 0;
   showStyle();
 }
+
+// An own style no longer wanted: picked from a list of them all (a broken
+// one too), removed once the user says so, as the window asks before it
+// replaces a style file.
+function showOwnList(from) {
+  fillOwnList();
+  showDialog($('propri'), from);
+}
+function fillOwnList() {
+  $('propri-lista').replaceChildren(...ownStyles.map((s) => {
+    const li = document.createElement('li');
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.dataset.file = s.file;
+    button.textContent = s.ok ? `${s.name} (${s.file})` : `${s.file} (non valido)`;
+    li.append(button);
+    return li;
+  }));
+}
+let removing = null; // the style the question is about
+function askRemoval(file, from) {
+  removing = ownStyles.find((o) => o.file === file) || null;
+  if (!removing) return;
+  $('conferma-testo').textContent = removing.ok
+    ? `Rimuovere lo stile «${removing.name}» (${removing.file}) dagli stili propri?`
+    : `Rimuovere lo stile «${removing.file}» dagli stili propri?`;
+  showDialog($('conferma'), from);
+}
+// Answered as the button is pressed, not a task later when the dialog's
+// close event comes.
+$('conferma').querySelector('form').addEventListener('submit', (e) => {
+  const s = removing;
+  removing = null;
+  if (s && e.submitter?.value === 'rimuovi') removeOwn(s);
+});
+$('conferma').addEventListener('cancel', () => { removing = null; });
+function removeOwn(s) {
+  const at = ownStyles.indexOf(s);
+  if (at < 0) return;
+  ownStyles.splice(at, 1);
+  if (!ownStyles.some((o) => o.file === s.file)) forget(s.file);
+  writeStore();
+  if (state.own === s) {
+    state.style = 1;
+    state.own = null;
+    state.variant = '';
+  }
+  buildOwnItems();
+  fillOwnList();
+  // The button that asked is gone: once the question closes, the focus goes
+  // on down the list.
+  const rest = $('propri-lista').querySelectorAll('button');
+  dialogReturn.set($('conferma'), rest[Math.min(at, rest.length - 1)] || $('propri').querySelector('form button'));
+  announce(`Stile rimosso: ${s.ok ? s.name : s.file}`);
+}
+$('propri-lista').addEventListener('click', (e) => {
+  const button = e.target.closest('button');
+  if (button) askRemoval(button.dataset.file, button);
+});
 async function loadStyleFile(file) {
   const bytes = new Uint8Array(await file.slice(0, styleBytesRead()).arrayBuffer());
   const s = checked(file.name, bytes);

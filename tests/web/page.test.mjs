@@ -587,6 +587,60 @@ try {
     await p.close();
   }
 
+  // An own style removed by keys: the style menu's entry, the style picked
+  // from the list of them, the question answered no and then yes; gone from
+  // the menu and from the next visit, the style in use back to the generic
+  // names. A broken one kept from an earlier visit goes the same way.
+  {
+    const context = await browser.createBrowserContext();
+    const first = await openPage('', 1, context);
+    await first.evaluate(() => localStorage.setItem('orvaldi.stili', JSON.stringify([{ file: 'rotto.txt', text: 'output\n  [manca]\n' }])));
+    await first.close();
+    const p = await openPage('', 1, context);
+    await (await p.$('#file-stile')).uploadFile(join(work, 'valligiani.txt'));
+    await p.waitForFunction(() => document.getElementById('stile').textContent.startsWith('Valligiani'), { timeout: 5000 });
+    const own = () => p.$$eval('#menu-stili [data-proprio]', (l) => JSON.stringify(l.map((li) => li.textContent)));
+    const asked = () => p.$eval('#conferma', (d) => (d.open ? document.getElementById('conferma-testo').textContent : ''));
+    await p.keyboard.press('F4');
+    for (let i = 0; i < 4; i++) await p.keyboard.press('ArrowDown');
+    expectEqual('remove: the style menu\'s entry reached by keys', await focused(p), 'rimuovi-stile');
+    await p.keyboard.press('Enter');
+    if (!await p.$eval('#propri', (d) => d.open).catch(() => false)) {
+      fail('remove: no list of own styles');
+    } else {
+      expectEqual('remove: the list holds every own style, the broken one too',
+        await p.$$eval('#propri-lista button', (l) => JSON.stringify(l.map((b) => b.textContent))),
+        JSON.stringify(['rotto.txt (non valido)', 'Valligiani (valligiani.txt)']));
+      await p.keyboard.press('Tab');
+      await p.keyboard.press('Enter');
+      expectEqual('remove: the question', await asked(), 'Rimuovere lo stile «Valligiani» (valligiani.txt) dagli stili propri?');
+      await closing(p, 'Enter', 'conferma');
+      expectEqual('remove: "Annulla", the answer the focus starts on, keeps the style',
+        `${await asked()}|${await focused(p)}|${await own()}`,
+        `|Valligiani (valligiani.txt)|${JSON.stringify(['rotto.txt', 'Valligiani (maschile)', 'Valligiani (femminile)', 'Valligiani (neutra)'])}`);
+      await p.keyboard.press('Enter');
+      await p.keyboard.down('Shift');
+      await p.keyboard.press('Tab');
+      await p.keyboard.up('Shift');
+      await closing(p, 'Enter', 'conferma');
+      expectEqual('remove: "Rimuovi" takes it from the menu and from use',
+        `${await own()}|${await p.$eval('#stile', (s) => s.textContent)}`, `${JSON.stringify(['rotto.txt'])}|Nomi generici`);
+      expectEqual('remove: the focus on the broken one, left in the list', await focused(p), 'rotto.txt (non valido)');
+      await p.keyboard.press('Enter');
+      expectEqual('remove: the broken one\'s question', await asked(), 'Rimuovere lo stile «rotto.txt» dagli stili propri?');
+      await p.keyboard.down('Shift');
+      await p.keyboard.press('Tab');
+      await p.keyboard.up('Shift');
+      await closing(p, 'Enter', 'conferma');
+      await closing(p, 'Escape', 'propri');
+      expectEqual('remove: none left, the focus back on the menu\'s button', `${await own()}|${await focused(p)}`, '[]|apri-stili');
+    }
+    await p.close();
+    const q = await openPage('', 1, context);
+    expectEqual('remove: gone from the next visit', await q.$$eval('#menu-stili [data-proprio]', (l) => String(l.length)), '0');
+    await context.close();
+  }
+
   // A broken style file: every problem with its line and column, as
   // orvaldi-nomi --verifica writes them; the style is not taken.
   {
