@@ -10,6 +10,8 @@
 #include "output.h"
 #include "style.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <sys/stat.h>
@@ -46,28 +48,40 @@ void appendJson(std::string &out, std::string_view s)
     out += '"';
 }
 
-// The style file lives in the in-memory file system only for the run, under
-// the name the user's file had, so the style's default name is its stem.
-std::string ownStylePath(const char *fileName)
+// Own styles live in the in-memory file system as the files they were,
+// under the names the user's files had: a style's default name is its file's
+// stem and its problems carry that name, as orvaldi-nomi's do. A file handed
+// in is read from /nuovo; only a good one joins the kept ones in /stili, so
+// a broken file never replaces a good one of the same name.
+constexpr const char *kKept = "/stili/";
+constexpr const char *kNew = "/nuovo/";
+std::string handedIn; // the bytes of the style file being handed in
+
+std::string fileNameOf(const char *given, const std::string &fallback)
 {
-    std::string stem = fileName && *fileName ? fileName : "stile";
-    for (char &c : stem)
+    std::string name = given && *given ? given : fallback;
+    for (char &c : name)
         if (c == '/' || c == '\\')
             c = '_';
-    if (stem.size() < 4 || stem.compare(stem.size() - 4, 4, ".txt") != 0)
-        stem += ".txt";
-    return "/stili/" + stem;
+    if (name == "." || name == "..")
+        name = fallback;
+    return name;
 }
 
-bool writeFile(const std::string &path, const char *text)
+std::string styleName(const char *given) { return fileNameOf(given, "stile.txt"); }
+
+bool writeFile(const std::string &path, std::string_view bytes)
 {
     std::FILE *f = std::fopen(path.c_str(), "wb");
     if (!f)
         return false;
-    const std::string_view s(text);
-    const bool ok = std::fwrite(s.data(), 1, s.size(), f) == s.size();
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
 }
+
+// The bytes orvaldi-nomi reads of a file: one past the limit, which tells it
+// the file is too large.
+constexpr std::size_t kReadBytes = orvaldi::limits::kFileBytes + 1;
 
 // orvaldi-nomi's messages name the program and point to its help; on the page
 // only the message itself means something.
@@ -82,23 +96,29 @@ std::string plainMessage(std::string line)
     return line;
 }
 
-const char *runNomi(std::vector<std::string> args, const char *ownText, const char *ownName,
-                    bool byFileName = false)
+bool endsWithTxt(const std::string &name)
 {
-    std::string path;
-    if (ownText && *ownText) {
-        ::mkdir("/stili", 0700);
-        path = ownStylePath(ownName);
-        if (!writeFile(path, ownText)) {
-            answer = "{\"ok\":false,\"text\":\"\",\"code\":\"\",\"error\":\"file di stile non scrivibile\"}";
-            return answer.c_str();
-        }
+    if (name.size() < 4)
+        return false;
+    std::string end = name.substr(name.size() - 4);
+    for (char &c : end)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".txt";
+}
+
+// ownFile: the name of a kept own style, or empty for a built-in one.
+const char *runNomi(std::vector<std::string> args, const char *ownFile, bool byFileName = false)
+{
+    const bool own = ownFile && *ownFile;
+    if (own) {
+        const std::string name = styleName(ownFile);
         // The figures' title names the style file as given: its own name,
-        // as the user would type it beside the file, not the page's folder.
-        if (byFileName && ::chdir("/stili") == 0)
-            args.insert(args.begin(), {"-s", path.substr(std::string("/stili/").size())});
+        // as the user would type it beside the file, not the page's folder
+        // (a name without .txt could be a built-in style's word).
+        if (byFileName && ::chdir(kKept) == 0)
+            args.insert(args.begin(), {"-s", endsWithTxt(name) ? name : "./" + name});
         else
-            args.insert(args.begin(), {"-s", path});
+            args.insert(args.begin(), {"-s", kKept + name});
     }
     orvaldi::nomi::StringOutput out;
     std::vector<std::string> said;
@@ -109,9 +129,7 @@ const char *runNomi(std::vector<std::string> args, const char *ownText, const ch
         // Out of memory for a huge count: the page says so and lives on.
         said.push_back(e.what());
     }
-    if (!path.empty())
-        std::remove(path.c_str());
-    if (byFileName)
+    if (own && byFileName)
         ::chdir("/");
 
     answer = "{\"ok\":";
@@ -140,28 +158,19 @@ const char *runNomi(std::vector<std::string> args, const char *ownText, const ch
 // Example files handed in one by one, until the next orvaldi_learn.
 std::vector<std::pair<std::string, std::string>> exampleFiles;
 
-std::string fileNameOf(const char *given, const std::string &fallback)
-{
-    std::string name = given && *given ? given : fallback;
-    for (char &c : name)
-        if (c == '/' || c == '\\')
-            c = '_';
-    return name;
-}
-
 } // namespace
 
 extern "C" {
 
-// style: a built-in number (1-9, 99), or 0 for the own style in ownText.
+// style: a built-in number (1-9, 99), or 0 for the kept own style ownFile.
 // variant: the own style's variant label, or empty for its output list.
 // count and seed are decimal texts (a seed may need 64 bits); an empty seed
 // takes the clock's. distinct: 1 for a list without repeats.
-const char *orvaldi_make(int style, const char *ownText, const char *ownName, const char *variant,
-                         const char *count, const char *seed, int distinct)
+const char *orvaldi_make(int style, const char *ownFile, const char *variant, const char *count, const char *seed,
+                         int distinct)
 {
     std::vector<std::string> args{"-f", "testo", "-c", "-n", count};
-    if (!(ownText && *ownText))
+    if (!(ownFile && *ownFile))
         args.insert(args.end(), {"-s", std::to_string(style)});
     if (variant && *variant)
         args.insert(args.end(), {"--variante", variant});
@@ -169,13 +178,13 @@ const char *orvaldi_make(int style, const char *ownText, const char *ownName, co
         args.insert(args.end(), {"-e", seed});
     if (distinct)
         args.push_back("-u");
-    return runNomi(std::move(args), ownText, ownName);
+    return runNomi(std::move(args), ownFile);
 }
 
-// The list a code stands for; an own style's code needs that style's text.
-const char *orvaldi_decode(const char *code, const char *ownText, const char *ownName)
+// The list a code stands for; an own style's code needs that style's file.
+const char *orvaldi_decode(const char *code, const char *ownFile)
 {
-    runNomi({"-f", "testo", "-c", "-r", code}, ownText, ownName);
+    runNomi({"-f", "testo", "-c", "-r", code}, ownFile);
     // What the page's controls show for the list: its style and count.
     if (const auto recipe = orvaldi::DecodeListCode(code)) {
         answer.pop_back();
@@ -187,30 +196,53 @@ const char *orvaldi_decode(const char *code, const char *ownText, const char *ow
 }
 
 // The exact figures of a style for a list of count names: orvaldi-nomi -t's text.
-const char *orvaldi_figures(int style, const char *ownText, const char *ownName, const char *variant,
-                           const char *count)
+const char *orvaldi_figures(int style, const char *ownFile, const char *variant, const char *count)
 {
     std::vector<std::string> args{"-t", "-n", count};
-    if (!(ownText && *ownText))
+    if (!(ownFile && *ownFile))
         args.insert(args.end(), {"-s", std::to_string(style)});
     if (variant && *variant)
         args.insert(args.end(), {"--variante", variant});
-    return runNomi(std::move(args), ownText, ownName, true);
+    return runNomi(std::move(args), ownFile, true);
 }
 
-// An own style's text checked as the window checks a style file: its name
-// and variants, or every problem with its place.
-const char *orvaldi_check(const char *text, const char *fileName)
+// A style file's bytes, handed in as the user's file holds them, in parts
+// (each call's bytes go on the caller's stack): begin answers how many bytes
+// to hand in at most, each part how many more.
+int orvaldi_style_begin()
 {
-    const std::string file = fileName && *fileName ? fileName : "stile.txt";
-    std::string stem = file;
-    const std::string::size_type slash = stem.find_last_of("/\\");
-    if (slash != std::string::npos)
-        stem.erase(0, slash + 1);
-    const std::string::size_type dot = stem.rfind('.');
-    if (dot != std::string::npos && dot > 0)
-        stem.erase(dot);
-    const orvaldi::StyleLoad load = orvaldi::ParseStyle(text, file, stem);
+    handedIn.clear();
+    return int(kReadBytes);
+}
+
+int orvaldi_style_part(const unsigned char *bytes, int length)
+{
+    const std::size_t take = std::min(kReadBytes - handedIn.size(), length > 0 ? std::size_t(length) : 0);
+    handedIn.append(reinterpret_cast<const char *>(bytes), take);
+    return int(kReadBytes - handedIn.size());
+}
+
+// The style file handed in, checked as orvaldi-nomi --verifica reads it:
+// its name and variants, or every problem with its place, each named by the
+// file's own name. A good one is kept, in place of one of the same name.
+const char *orvaldi_check(const char *fileName)
+{
+    const std::string name = styleName(fileName);
+    ::mkdir(kNew, 0700);
+    orvaldi::StyleLoad load;
+    if (writeFile(kNew + name, handedIn) && ::chdir(kNew) == 0) {
+        load = orvaldi::LoadStyleFile(name);
+        ::chdir("/");
+    } else {
+        load.problems.push_back({name, 1, 1, "impossibile leggere il file", {}});
+    }
+    std::remove((kNew + name).c_str());
+    if (load.style) {
+        ::mkdir(kKept, 0700);
+        if (!writeFile(kKept + name, handedIn))
+            load = {nullptr, {{name, 1, 1, "file di stile non scrivibile", {}}}};
+    }
+    handedIn.clear();
     answer = "{\"ok\":";
     answer += load.style ? "true" : "false";
     if (load.style) {
@@ -306,5 +338,8 @@ const char *orvaldi_learn()
     answer += '}';
     return answer.c_str();
 }
+
+// An own style the user no longer keeps.
+void orvaldi_forget(const char *fileName) { std::remove((kKept + styleName(fileName)).c_str()); }
 
 } // extern "C"

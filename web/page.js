@@ -22,6 +22,7 @@ const BUILTIN_STYLES = new Map([...document.querySelectorAll('#menu-stili [data-
   .map((li) => [Number(li.dataset.stile), li.textContent]));
 const MAX_COUNT = 2147483647; // the window's count is a 32-bit value
 const STORE_KEY = 'orvaldi.stili';
+const OWN_STYLE = 100; // the style number a code of a style file carries
 
 const engine = await new Promise((ok, fail) => {
   OrvaldiEngine({
@@ -34,14 +35,26 @@ const engine = await new Promise((ok, fail) => {
 });
 const call = (fn, types, args) => JSON.parse(engine.ccall(fn, 'string', types, args));
 const make = (style, own, variant, count, seed) =>
-  call('orvaldi_make', ['number', 'string', 'string', 'string', 'string', 'string', 'number'],
-    [style, own ? own.text : '', own ? own.file : '', variant || '', String(count), seed || '', 0]);
-const decode = (code, own) =>
-  call('orvaldi_decode', ['string', 'string', 'string'], [code, own ? own.text : '', own ? own.file : '']);
+  call('orvaldi_make', ['number', 'string', 'string', 'string', 'string', 'number'],
+    [style, own ? own.file : '', variant || '', String(count), seed || '', 0]);
+const decode = (code, own) => call('orvaldi_decode', ['string', 'string'], [code, own ? own.file : '']);
 const figures = (style, own, variant, count) =>
-  call('orvaldi_figures', ['number', 'string', 'string', 'string', 'string'],
-    [style, own ? own.text : '', own ? own.file : '', variant || '', String(count)]);
-const check = (text, file) => call('orvaldi_check', ['string', 'string'], [text, file]);
+  call('orvaldi_figures', ['number', 'string', 'string', 'string'],
+    [style, own ? own.file : '', variant || '', String(count)]);
+// A style file reaches the engine as its bytes, not as text the browser
+// decoded: its messages are then orvaldi-nomi's for the same file. The parts
+// are small, as each goes on the engine's stack.
+const STYLE_PART = 32768;
+const styleBytesRead = () => engine.ccall('orvaldi_style_begin', 'number', [], []);
+function handIn(bytes) {
+  let room = styleBytesRead();
+  for (let at = 0; at < bytes.length && room > 0; at += STYLE_PART) {
+    const part = bytes.subarray(at, at + STYLE_PART);
+    room = engine.ccall('orvaldi_style_part', 'number', ['array', 'number'], [part, part.length]);
+  }
+}
+const check = (file) => call('orvaldi_check', ['string'], [file]);
+const forget = (file) => engine.ccall('orvaldi_forget', null, ['string'], [file]);
 const learnFile = (name, bytes) =>
   engine.ccall('orvaldi_learn_file', null, ['string', 'array', 'number'], [name, bytes, bytes.length]);
 const learn = () => call('orvaldi_learn', [], []);
@@ -49,13 +62,14 @@ const learn = () => call('orvaldi_learn', [], []);
 const state = {
   panels: 1,          // 1 main, 2 + side, 3 + lower, 4 all
   style: 1,           // a built-in number, or 0 for an own style
-  own: null,          // { file, text, name, variants } of the own style in use
+  own: null,          // { file, bytes, name, variants } of the own style in use
   variant: '',        // its variant's label, '' for output
   count: 20,
   code: '',
   sound: false,
 };
 let ownStyles = [];
+let pendingCode = ''; // a code of an own style the page has yet to be given
 
 // Windows-1252 for the saved file, as the window writes it.
 const CP1252_HIGH = [0x20AC, 0x81, 0x201A, 0x192, 0x201E, 0x2026, 0x2020, 0x2021, 0x2C6, 0x2030,
@@ -81,10 +95,28 @@ function announce(text) {
   setTimeout(() => { box.textContent = text; }, 50);
 }
 
+// A dialog gives the focus back, once closed, to what it was opened from.
+const dialogReturn = new Map();
+function showDialog(dialog, from = document.activeElement) {
+  if (dialog.open) return;
+  dialogReturn.set(dialog, from);
+  dialog.showModal();
+}
+for (const dialog of document.querySelectorAll('dialog')) {
+  // The event comes a task after the closing: by then the browser may have
+  // put the focus back itself, or the user somewhere else.
+  dialog.addEventListener('close', () => {
+    const to = dialogReturn.get(dialog);
+    dialogReturn.delete(dialog);
+    const at = document.activeElement;
+    const lost = !at || at === document.body || at.closest('dialog:not([open])');
+    if (lost && to && to !== document.body && to.isConnected && to.getClientRects().length) to.focus();
+  });
+}
+
 function showError(text) {
   $('errore-testo').textContent = text;
-  const dialog = $('errore');
-  if (!dialog.open) dialog.showModal();
+  showDialog($('errore'));
 }
 
 // The list as the window's list box holds it: each name indented by four
@@ -178,9 +210,17 @@ function openCode(code) {
     }
   }
   if (!r.ok) {
-    showError(`Codice della lista non valido: ${r.error || code}`);
+    if (r.style === OWN_STYLE) {
+      // Tried again once the user loads the style it was made with.
+      pendingCode = code;
+      showError('Il codice è di uno stile proprio che questa pagina non ha. Carica il file di stile con cui è stato ' +
+        'fatto, con «Carica uno stile…» nel menu dello stile o trascinandolo sulla pagina: la lista si apre da sé.');
+    } else {
+      showError(`Codice della lista non valido: ${r.error || code}`);
+    }
     return;
   }
+  pendingCode = '';
   if (own) {
     state.style = 0;
     state.own = own;

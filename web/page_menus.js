@@ -3,13 +3,19 @@
 
 // Joined last: the menus, the keys and the page's start.
 
-// Menus: opened by their button, driven by the mouse or the arrows.
+// Menus: opened by their button, driven by the mouse or the arrows. A menu
+// that closes without a choice gives the focus back to what opened it.
 let openMenu = null;
+let menuOpener = null;
+const MENU_BUTTONS = new Map([['menu-stili', 'apri-stili'], ['menu-finestra', 'icona']]);
 function menuItems(menu) {
-  return [...menu.querySelectorAll('li')].filter((li) => li.getAttribute('role') !== 'separator' && !menu.hidden);
+  return [...menu.querySelectorAll('li')].filter((li) => li.getAttribute('role') !== 'separator' && !li.hidden && !menu.hidden);
 }
 function showMenu(menu, startOnCurrent) {
-  closeMenu();
+  const from = document.activeElement;
+  closeMenu(false);
+  // Opened by a key with the focus nowhere, it goes back to the menu's button.
+  menuOpener = from && from !== document.body && !from.closest('.menu') ? from : $(MENU_BUTTONS.get(menu.id));
   menu.hidden = false;
   openMenu = menu;
   const items = menuItems(menu);
@@ -18,11 +24,16 @@ function showMenu(menu, startOnCurrent) {
   (start || items[0])?.focus();
   if (start) start.classList.add('attivo');
 }
-function closeMenu() {
-  if (!openMenu) return;
+// Answers what opened the menu; with giveBack, the focus goes back there.
+function closeMenu(giveBack) {
+  if (!openMenu) return null;
+  const opener = menuOpener;
   for (const li of openMenu.querySelectorAll('.attivo')) li.classList.remove('attivo');
   openMenu.hidden = true;
   openMenu = null;
+  menuOpener = null;
+  if (giveBack && opener?.isConnected) opener.focus();
+  return opener;
 }
 function moveInMenu(step) {
   const items = menuItems(openMenu).filter((li) => li.getAttribute('aria-disabled') !== 'true');
@@ -32,8 +43,9 @@ function moveInMenu(step) {
   next?.focus();
 }
 function chooseStyleItem(li) {
-  if (li.id === 'carica-stile') { closeMenu(); $('file-stile').click(); return; }
   if (li.getAttribute('aria-disabled') === 'true') return;
+  if (li.id === 'carica-stile') { closeMenu(true); $('file-stile').click(); return; }
+  if (li.id === 'rimuovi-stile') { showOwnList(closeMenu(true)); return; }
   if (li.dataset.proprio !== undefined) {
     state.style = 0;
     state.own = ownStyles[Number(li.dataset.proprio)];
@@ -43,19 +55,19 @@ function chooseStyleItem(li) {
     state.own = null;
     state.variant = '';
   }
-  closeMenu();
+  closeMenu(false);
   showStyle();
-  // The style takes the focus, as in the window: Return then makes a list.
+  // The style box takes the focus, as in the window: Return then makes a list.
   $('stile').focus();
 }
 async function windowCommand(li) {
   const command = li.dataset.comando;
   if (!command || li.getAttribute('aria-disabled') === 'true') return;
-  closeMenu();
+  const opener = closeMenu(true);
   if (command === 'ripristina') toggleAll(false);
   else if (command === 'riduci') minimise();
   else if (command === 'chiudi') closeWindow();
-  else if (command === 'statistiche') showFigures();
+  else if (command === 'statistiche') showFigures(opener);
   else if (command === 'impara') $('file-esempi').click();
   else if (command === 'suono') {
     state.sound = !state.sound;
@@ -65,15 +77,16 @@ async function windowCommand(li) {
 }
 
 // The style in use, its variant and the count: the figures orvaldi-nomi -t gives.
-function showFigures() {
+function showFigures(from) {
   const r = figures(state.style, state.own, state.variant, state.count);
   if (!r.ok) { showError(r.error); return; }
   $('statistiche-testo').textContent = r.text;
-  $('statistiche').showModal();
+  showDialog($('statistiche'), from);
 }
 
 function minimise() {
   $('finestra').classList.add('ridotta');
+  fitWidth();
 }
 function restore() {
   if (!$('finestra').classList.contains('ridotta')) return false;
@@ -92,6 +105,19 @@ function changeCount(step) {
   state.count = n;
   showCount();
 }
+// The count's own keys, as a spin box has them: the arrows a step, the page
+// keys ten (up to the bounds), Home and End the bounds.
+const COUNT_KEYS = {
+  ArrowUp: (n) => n + 1, ArrowDown: (n) => n - 1,
+  PageUp: (n) => Math.min(n + 10, MAX_COUNT), PageDown: (n) => Math.max(n - 10, 0),
+  Home: () => 0, End: () => MAX_COUNT,
+};
+$('numero').addEventListener('keydown', (e) => {
+  const to = COUNT_KEYS[e.key];
+  if (!to || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+  e.preventDefault();
+  changeCount(to(state.count) - state.count);
+});
 
 // Wiring.
 $('genera').addEventListener('click', () => nomeRandom());
@@ -113,7 +139,7 @@ $('icona').addEventListener('click', (e) => {
   if (openMenu === $('menu-finestra')) closeMenu(); else showMenu($('menu-finestra'), false);
 });
 $('icona').addEventListener('dblclick', closeWindow);
-$('cap-aiuto').addEventListener('click', () => $('aiuto').showModal());
+$('cap-aiuto').addEventListener('click', () => showDialog($('aiuto')));
 $('cap-riduci').addEventListener('click', minimise);
 $('cap-tutte').addEventListener('click', () => toggleAll(true));
 $('cap-chiudi').addEventListener('click', closeWindow);
@@ -130,7 +156,7 @@ $('menu-finestra').addEventListener('click', (e) => {
   if (li) windowCommand(li);
 });
 document.addEventListener('click', (e) => {
-  if (openMenu && !openMenu.contains(e.target)) closeMenu();
+  if (openMenu && !openMenu.contains(e.target)) closeMenu(false);
 });
 $('file-esempi').addEventListener('change', async () => {
   const files = [...$('file-esempi').files];
@@ -161,11 +187,13 @@ window.addEventListener('blur', showActive);
 
 // The window's keys, where a browser lets a page have them.
 document.addEventListener('keydown', (e) => {
-  if ($('errore').open || $('aiuto').open || $('statistiche').open || $('imparato').open) return;
+  if (document.querySelector('dialog[open]')) return;
   if (openMenu) {
+    // Tab leaves the menu as it leaves any control, from what opened it.
+    if (e.key === 'Tab') { closeMenu(true); return; }
     if (e.key === 'ArrowDown') moveInMenu(1);
     else if (e.key === 'ArrowUp') moveInMenu(-1);
-    else if (e.key === 'Escape') closeMenu();
+    else if (e.key === 'Escape') closeMenu(true);
     else if (e.key === 'Enter' || e.key === ' ') {
       const li = document.activeElement;
       if (openMenu.contains(li)) (openMenu === $('menu-stili') ? chooseStyleItem : windowCommand)(li);
@@ -186,7 +214,7 @@ document.addEventListener('keydown', (e) => {
     announce(String(state.count));
   } else if (e.key === 'F4' || (e.altKey && e.key === 'ArrowDown')) showMenu($('menu-stili'), true);
   else if ((e.shiftKey && e.key === 'F10') || e.key === 'ContextMenu') showMenu($('menu-finestra'), false);
-  else if (e.key === 'F1') $('aiuto').showModal();
+  else if (e.key === 'F1') showDialog($('aiuto'));
   else if (e.key === 'F8') { toggleLower(); announce(PANEL_WORDS[state.panels]); }
   else if (e.key === 'F9') { toggleSide(); announce(PANEL_WORDS[state.panels]); }
   else if (e.key === 'F11') { toggleAll(true); announce(PANEL_WORDS[state.panels]); }
@@ -203,8 +231,9 @@ document.addEventListener('keydown', (e) => {
 });
 
 // Start: the stored own styles, then the list of the address's code or a first name.
-ownStyles = readStore().map((s) => checked(s.file, s.text));
+ownStyles = readStore().map((s) => checked(s.file, s.bytes));
 buildOwnItems();
+fitWidth();
 showActive();
 showCount();
 if (location.hash.length > 1) openCode(location.hash.slice(1));

@@ -37,7 +37,12 @@ function tick() {
   $('crediti').textContent += c;
   if (c !== ' ' && c !== '\r' && c !== '\n') playClick();
 }
+// Without motion the credits are there whole at once, as the all-panels
+// button shows them.
+const stillCredits = matchMedia('(prefers-reduced-motion: reduce)');
+stillCredits.addEventListener('change', () => { if (stillCredits.matches && tickerTimer) fullCredits(); });
 function restartTicker() {
+  if (stillCredits.matches) { fullCredits(); return; }
   $('crediti').textContent = '';
   tickerRest = CREDITS;
   clearInterval(tickerTimer);
@@ -73,7 +78,21 @@ function setPanels(panels) {
   arrow($('apri-sotto'), lower ? 'arrow_up' : 'arrow_down');
   $('apri-fianco').setAttribute('aria-expanded', String(side));
   $('apri-sotto').setAttribute('aria-expanded', String(lower));
+  fitWidth();
 }
+// Where the panels' 320 pixels do not fit beside a scroll bar (a screen 320
+// pixels wide, or 400 % zoom), the window is drawn that little smaller
+// rather than scrolled sideways. Measured at full size each time, so the
+// bar a smaller window may no longer need does not change the answer.
+function fitWidth() {
+  const w = $('finestra');
+  w.style.zoom = '';
+  const room = document.documentElement.clientWidth;
+  const wide = w.offsetWidth;
+  w.style.zoom = room > 0 && room < wide ? String(Math.floor((room / wide) * 1000) / 1000) : '';
+}
+window.addEventListener('resize', fitWidth);
+
 function toggleLower() {
   setPanels({ 1: 3, 2: 4, 3: 1, 4: 2 }[state.panels]);
 }

@@ -2,15 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 
 // The web page in a real headless Chromium or Firefox, against orvaldi-nomi:
-// seeded lists byte for byte, code links, own styles (good and broken), the
-// saved file's bytes, no sideways scroll with the scroll bars shown, and
-// screenshots at 1x, 2x and phone size.
+// seeded lists byte for byte, code links, own styles (good and broken, read
+// from their bytes), the saved file's bytes, the keys and the focus, no
+// sideways scroll with the scroll bars shown, and screenshots at 1x, 2x,
+// phone size and the other sizes a page meets.
 // Usage: [BROWSER=firefox] node page.test.mjs SITE_DIR SHOTS_DIR NOMI...
 //   NOMI: the command that runs orvaldi-nomi (a native binary, or node and
 //   the Node-built orvaldi-nomi.js).
 import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { gzipSync } from 'node:zlib';
+import { gzipSync, inflateSync } from 'node:zlib';
 import { createServer } from 'node:http';
 import { mkdtempSync, mkdirSync, readFileSync, writeFileSync, existsSync, rmSync, copyFileSync, readdirSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -34,6 +35,7 @@ mkdirSync(shots, { recursive: true });
 
 let failures = 0;
 let browser = null;
+let stillFirefox = null; // a Firefox that asks pages for less motion
 let server = null;
 const fail = (what) => { failures++; console.error(`FAIL: ${what}`); };
 const pass = (what) => console.log(`ok: ${what}`);
@@ -50,6 +52,8 @@ const deadline = setTimeout(() => {
 
 async function cleanUp() {
   try { await browser?.close(); } catch { browser?.process()?.kill('SIGKILL'); }
+  const still = await stillFirefox?.catch(() => null);
+  try { await still?.close(); } catch { still?.process()?.kill('SIGKILL'); }
   server?.close();
   rmSync(work, { recursive: true, force: true });
 }
@@ -122,12 +126,15 @@ const origin = `http://127.0.0.1:${server.address().port}`;
 // scroll bars, as a user's browser does.
 const firefox = process.env.BROWSER === 'firefox';
 const skip = (what, why) => console.log(`skip: ${what} (${firefox ? 'Firefox' : 'Chromium'}: ${why})`);
-browser = await puppeteer.launch(firefox ? {
+// Firefox takes a page's wish for less motion only from its settings, so a
+// test of it gets a browser of its own (prefs).
+const launchOptions = (prefs = {}, profile = 'profilo') => (firefox ? {
   browser: 'firefox',
   executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
   headless: true,
-  userDataDir: join(work, 'profilo'),
+  userDataDir: join(work, profile),
   extraPrefsFirefox: {
+    ...prefs,
     // Firefox reads the clipboard for a page only through a paste prompt;
     // its testing switch stands for the permission Chromium is granted below.
     'dom.events.testing.asyncClipboard': true,
@@ -142,13 +149,19 @@ browser = await puppeteer.launch(firefox ? {
 } : {
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
-  userDataDir: join(work, 'profilo'),
+  userDataDir: join(work, profile),
   // puppeteer hides them unless told not to.
   ignoreDefaultArgs: ['--hide-scrollbars'],
   args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--font-render-hinting=full'],
 });
+browser = await puppeteer.launch(launchOptions());
+// Started now, beside the other tests, as it takes a while.
+if (firefox) {
+  stillFirefox = puppeteer.launch(launchOptions({ 'ui.prefersReducedMotion': 1 }, 'profilo-fermo'));
+  stillFirefox.catch(() => {}); // its failure is the test's, when it waits for it
+}
 
 // Every page is watched: an error or a refused resource is a failure.
 async function openPage(hash = '', scale = 1, context = browser) {
@@ -179,6 +192,78 @@ const scrolled = (page) => page.evaluate(() => {
   return { wide: d.scrollWidth, room: d.clientWidth, tall: d.scrollHeight, height: d.clientHeight };
 });
 const plain = (shown) => shown.replace(/^ {4}/gm, '');
+// Where the focus is: a control's id, or a button's text.
+const focused = (p) => p.evaluate(() => document.activeElement.id || document.activeElement.textContent || document.activeElement.tagName);
+// A key that closes a dialog, and the dialog's close event handled (the
+// page's own handler, which gives the focus back, comes first).
+async function closing(p, key, dialog) {
+  await p.evaluate((id) => {
+    window.orvaldiClosed = new Promise((ok) => document.getElementById(id).addEventListener('close', ok, { once: true }));
+  }, dialog);
+  await p.keyboard.press(key);
+  await p.evaluate(() => Promise.race([window.orvaldiClosed, new Promise((ok) => setTimeout(ok, 2000))]));
+}
+
+// A screenshot's pixels, as both browsers write them: 8 bits a channel, RGB
+// or RGBA, not interlaced.
+function pixelsOf(png) {
+  let at = 8, width = 0, height = 0, type = 0;
+  const data = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at);
+    const kind = png.toString('latin1', at + 4, at + 8);
+    if (kind === 'IHDR') [width, height, type] = [png.readUInt32BE(at + 8), png.readUInt32BE(at + 12), png[at + 17]];
+    else if (kind === 'IDAT') data.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const bpp = type === 6 ? 4 : 3;
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * bpp;
+  const rows = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; x++) {
+      const a = x >= bpp ? rows[y * stride + x - bpp] : 0;
+      const b = y ? rows[(y - 1) * stride + x] : 0;
+      const c = x >= bpp && y ? rows[(y - 1) * stride + x - bpp] : 0;
+      const guess = a + b - c, pa = Math.abs(guess - a), pb = Math.abs(guess - b), pc = Math.abs(guess - c);
+      const predicted = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      rows[y * stride + x] = (raw[y * (stride + 1) + 1 + x] + predicted) & 255;
+    }
+  }
+  return { width, height, at: (i) => [rows[i * bpp], rows[i * bpp + 1], rows[i * bpp + 2]] };
+}
+// WCAG's contrast ratio of two sRGB colours.
+const LINEAR = Array.from({ length: 256 }, (_, v) => (v <= 10 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4));
+const luminance = ([r, g, b]) => 0.2126 * LINEAR[r] + 0.7152 * LINEAR[g] + 0.0722 * LINEAR[b];
+const contrast = (x, y) => {
+  const [light, dark] = [luminance(x), luminance(y)].sort((m, n) => n - m);
+  return (light + 0.05) / (dark + 0.05);
+};
+// How far the focus shows on the focused control: of its pixels and the 6
+// around it, those at 3:1 or more against the same pixels unfocused, in CSS
+// pixels, against its perimeter (a line one pixel thick all round it). Clips
+// are in the page's coordinates, as both browsers take them.
+async function focusShown(p, scale) {
+  const box = await p.evaluate(() => {
+    const e = document.activeElement;
+    const r = e.getBoundingClientRect();
+    const d = document.documentElement;
+    return { id: e.id, x: r.left + scrollX, y: r.top + scrollY, w: r.width, h: r.height, right: d.scrollWidth, bottom: d.scrollHeight };
+  });
+  const x = Math.max(0, Math.floor(box.x) - 6);
+  const y = Math.max(0, Math.floor(box.y) - 6);
+  const clip = { x, y, width: Math.min(box.right, Math.ceil(box.x + box.w) + 6) - x, height: Math.min(box.bottom, Math.ceil(box.y + box.h) + 6) - y };
+  const shot = pixelsOf(Buffer.from(await p.screenshot({ clip })));
+  await p.evaluate(() => document.activeElement.blur());
+  const plainShot = pixelsOf(Buffer.from(await p.screenshot({ clip })));
+  // Focused again, for Tab to go on from it.
+  await p.evaluate((id) => document.getElementById(id).focus(), box.id);
+  if (shot.width !== plainShot.width || shot.height !== plainShot.height) return { id: box.id, changed: 0, perimeter: Infinity };
+  let changed = 0;
+  for (let i = 0; i < shot.width * shot.height; i++) if (contrast(shot.at(i), plainShot.at(i)) >= 3) changed++;
+  return { id: box.id, changed: changed / (scale * scale), perimeter: 2 * (box.w + box.h) };
+}
 
 try {
   // Seeded lists of every style come out of the page as orvaldi-nomi writes them.
@@ -452,6 +537,110 @@ try {
     await p.close();
   }
 
+  // The count's keys, as a spin box has them: the arrows a step, the page
+  // keys ten, Home and End its bounds, never past them; shown, told to a
+  // screen reader, and not scrolling the page, which is taller than the view.
+  {
+    const p = await openPage();
+    await p.setViewport({ width: 662, height: 300 });
+    await p.focus('#numero');
+    const wrong = [];
+    for (const [keys, want] of [
+      [['ArrowUp', 'ArrowUp', 'ArrowUp'], '23'], [['ArrowDown'], '22'], [['PageUp'], '32'],
+      [['PageDown', 'PageDown', 'PageDown'], '2'], [['PageDown'], '0'], [['ArrowDown'], '0'],
+      [['End'], '2147483647'], [['ArrowUp', 'PageUp'], '2147483647'], [['PageDown'], '2147483637'], [['Home'], '0'],
+    ]) {
+      for (const key of keys) await p.keyboard.press(key);
+      const got = await p.$eval('#numero', (n) => `${n.textContent} ${n.getAttribute('aria-valuenow')} ${scrollY}`);
+      if (got !== `${want} ${want} 0`) wrong.push(`${keys.join(' ')}: ${got}`);
+    }
+    expectEqual('count: its keys step it within its bounds, the page still (count, value told, scroll)', JSON.stringify(wrong), '[]');
+    await p.close();
+  }
+
+  // What a screen reader is given: the style in use ticked in the menu but
+  // named by its style alone; after a choice the focus on the style box, a
+  // read-only text box named "Stile" that holds the style.
+  {
+    const p = await openPage();
+    await p.click('#apri-stili');
+    await p.click('#menu-stili [data-stile="5"]');
+    const box = await p.$('aria/Stile[role="textbox"]');
+    const held = box ? await p.evaluate((b) => (b === document.activeElement ? b.textContent : 'not focused'), box) : 'no such box';
+    expectEqual('after a choice: the focus on the text box "Stile", which holds the style', held, 'Nomi per elfi');
+    await p.keyboard.press('F4');
+    const named = await p.$$('aria/Nomi per elfi[role="menuitemradio"]');
+    const ticked = named.length === 1 ? await p.evaluate((li) => `${li.dataset.stile} ${li.getAttribute('aria-checked')}`, named[0]) : `${named.length} items`;
+    expectEqual('style menu: the ticked style named without its tick', ticked, '5 true');
+    await p.close();
+  }
+
+  // With less motion asked for, the side panel shows the credits whole at
+  // once rather than typing them out.
+  {
+    const still = firefox ? await stillFirefox : browser;
+    const p = await openPage('', 1, still);
+    if (!firefox) await p.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+    await p.click('#apri-fianco');
+    const full = await p.$eval('#crediti-testo', (c) => c.textContent.replace(/\r?\n/g, '\r\n'));
+    expectEqual('less motion: the credits whole as the side panel opens', await p.$eval('#crediti', (c) => c.textContent), full);
+    await p.close();
+  }
+
+  // An own style removed by keys: the style menu's entry, the style picked
+  // from the list of them, the question answered no and then yes; gone from
+  // the menu and from the next visit, the style in use back to the generic
+  // names. A broken one kept from an earlier visit goes the same way.
+  {
+    const context = await browser.createBrowserContext();
+    const first = await openPage('', 1, context);
+    await first.evaluate(() => localStorage.setItem('orvaldi.stili', JSON.stringify([{ file: 'rotto.txt', text: 'output\n  [manca]\n' }])));
+    await first.close();
+    const p = await openPage('', 1, context);
+    await (await p.$('#file-stile')).uploadFile(join(work, 'valligiani.txt'));
+    await p.waitForFunction(() => document.getElementById('stile').textContent.startsWith('Valligiani'), { timeout: 5000 });
+    const own = () => p.$$eval('#menu-stili [data-proprio]', (l) => JSON.stringify(l.map((li) => li.textContent)));
+    const asked = () => p.$eval('#conferma', (d) => (d.open ? document.getElementById('conferma-testo').textContent : ''));
+    await p.keyboard.press('F4');
+    for (let i = 0; i < 4; i++) await p.keyboard.press('ArrowDown');
+    expectEqual('remove: the style menu\'s entry reached by keys', await focused(p), 'rimuovi-stile');
+    await p.keyboard.press('Enter');
+    if (!await p.$eval('#propri', (d) => d.open).catch(() => false)) {
+      fail('remove: no list of own styles');
+    } else {
+      expectEqual('remove: the list holds every own style, the broken one too',
+        await p.$$eval('#propri-lista button', (l) => JSON.stringify(l.map((b) => b.textContent))),
+        JSON.stringify(['rotto.txt (non valido)', 'Valligiani (valligiani.txt)']));
+      await p.keyboard.press('Tab');
+      await p.keyboard.press('Enter');
+      expectEqual('remove: the question', await asked(), 'Rimuovere lo stile «Valligiani» (valligiani.txt) dagli stili propri?');
+      await closing(p, 'Enter', 'conferma');
+      expectEqual('remove: "Annulla", the answer the focus starts on, keeps the style',
+        `${await asked()}|${await focused(p)}|${await own()}`,
+        `|Valligiani (valligiani.txt)|${JSON.stringify(['rotto.txt', 'Valligiani (maschile)', 'Valligiani (femminile)', 'Valligiani (neutra)'])}`);
+      await p.keyboard.press('Enter');
+      await p.keyboard.down('Shift');
+      await p.keyboard.press('Tab');
+      await p.keyboard.up('Shift');
+      await closing(p, 'Enter', 'conferma');
+      expectEqual('remove: "Rimuovi" takes it from the menu and from use',
+        `${await own()}|${await p.$eval('#stile', (s) => s.textContent)}`, `${JSON.stringify(['rotto.txt'])}|Nomi generici`);
+      expectEqual('remove: the focus on the broken one, left in the list', await focused(p), 'rotto.txt (non valido)');
+      await p.keyboard.press('Enter');
+      expectEqual('remove: the broken one\'s question', await asked(), 'Rimuovere lo stile «rotto.txt» dagli stili propri?');
+      await p.keyboard.down('Shift');
+      await p.keyboard.press('Tab');
+      await p.keyboard.up('Shift');
+      await closing(p, 'Enter', 'conferma');
+      await closing(p, 'Escape', 'propri');
+      expectEqual('remove: none left, the focus back on the menu\'s button', `${await own()}|${await focused(p)}`, '[]|apri-stili');
+    }
+    await p.close();
+    const q = await openPage('', 1, context);
+    expectEqual('remove: gone from the next visit', await q.$$eval('#menu-stili [data-proprio]', (l) => String(l.length)), '0');
+    await context.close();
+  }
+
   // A broken style file: every problem with its line and column, as
   // orvaldi-nomi --verifica writes them; the style is not taken.
   {
@@ -471,6 +660,83 @@ try {
     expectEqual('broken style: not added to the menu', String(own), '0');
     expectEqual('broken style: the style in use stays', await p.$eval('#stile', (s) => s.textContent), 'Nomi generici');
     await p.close();
+  }
+
+  // The page hands the engine a style file's bytes, not the text a browser
+  // makes of them: picked or dropped, a file in Windows-1252, in UTF-16, a
+  // picture or one past the size limit gets orvaldi-nomi --verifica's words.
+  {
+    const big = Buffer.alloc((1 << 20) + 10, 'a');
+    Buffer.from('output\n  [a]\na\n').copy(big);
+    const cases = [
+      ['windows.txt', Buffer.from('orvaldi\n  nome = Caff\xe8\n\noutput\n  [a]\na\n  Jos\xe8\n  Andr\xe9\n', 'latin1'), 'picked'],
+      ['windows-lasciato.txt', Buffer.from('output\n  [a] da Cort\xe8\na\n  Jos\xe8\n', 'latin1'), 'dropped'],
+      ['unicode.txt', Buffer.from('\ufeffoutput\n  [a]\na\n  Anna\n', 'utf16le'), 'picked'],
+      ['foto.png', readFileSync(resolve(here, '../../resources/images/icon_32.png')), 'dropped'],
+      ['grosso.txt', big, 'picked'],
+    ];
+    const p = await openPage();
+    for (const [file, bytes, how] of cases) {
+      writeFileSync(join(work, file), bytes);
+      const want = nomi(['--verifica', file]);
+      if (want.status !== 3) fail(`orvaldi-nomi --verifica ${file} gave ${want.status}`);
+      if (how === 'picked') {
+        await (await p.$('#file-stile')).uploadFile(join(work, file));
+      } else {
+        await p.evaluate((name, data) => {
+          const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+          const dropped = new DataTransfer();
+          dropped.items.add(new File([bytes], name));
+          document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
+        }, file, bytes.toString('base64'));
+      }
+      if (!await p.waitForSelector('#errore[open]', { timeout: 5000 }).then(() => true, () => false)) {
+        fail(`${file} ${how}: taken as a style, not refused`);
+        continue;
+      }
+      const shown = await p.$eval('#errore-testo', (t) => t.textContent);
+      expectEqual(`${file} ${how}: its problems as orvaldi-nomi --verifica gives them`, `${shown}\n`, want.stdout.toString('utf8'));
+      await p.click('#errore-ok');
+    }
+    await p.close();
+  }
+
+  // A style file with a byte-order mark: its codes are the same on the page
+  // and on the command line, either way. A code of an own style the page
+  // has not got tells what to do on the page, and its list opens once that
+  // style is loaded.
+  {
+    writeFileSync(join(work, 'segnato.txt'), `\ufefforvaldi\n  nome = Segnato\n\noutput\n  [a][b]\na\n  Bel\n  Dor\n  Fen\nb\n  ino\n  ard\n`);
+    const seeded = nomi(['-s', 'segnato.txt', '-n', '12', '-e', '77', '-c', '-f', 'testo']);
+    if (seeded.status !== 0) fail(`orvaldi-nomi -s segnato.txt: ${seeded.stderr}`);
+    const p = await openPage(`#${codeOf(seeded.stderr)}`);
+    await p.waitForSelector('#errore[open]', { timeout: 5000 }).catch(() => {});
+    const refusal = await p.$eval('#errore-testo', (t) => t.textContent);
+    const loadItem = await p.$eval('#carica-stile', (li) => li.textContent);
+    if (refusal.includes(loadItem) && !/(^|\s)-s\s/.test(refusal)) pass('own style not loaded: the page tells how to load it on the page');
+    else fail(`own style not loaded: ${JSON.stringify(refusal)} does not point to ${loadItem}`);
+    await p.click('#errore-ok');
+    await (await p.$('#file-stile')).uploadFile(join(work, 'segnato.txt'));
+    await p.waitForFunction(() => document.getElementById('lista').value !== '', { timeout: 5000 }).catch(() => {});
+    expectEqual('byte-order mark: once loaded, the command line\'s code gives its list', plain(await listOf(p)), seeded.stdout);
+    await p.click('#genera');
+    const code = await p.evaluate(() => location.hash.slice(1));
+    const again = nomi(['-s', 'segnato.txt', '-r', code, '-f', 'lista']);
+    if (again.status !== 0) fail(`byte-order mark: orvaldi-nomi refuses the page's code: ${again.stderr}`);
+    else expectEqual('byte-order mark: the page\'s code gives the command line its list', await listOf(p), again.stdout);
+    await p.close();
+  }
+  // A style kept by an earlier page, as its text, still loads and keeps its codes.
+  {
+    const context = await browser.createBrowserContext();
+    const seeded = nomi(['-s', 'valligiani.txt', '--variante', 'neutra', '-n', '8', '-e', '31', '-c', '-f', 'testo']);
+    const first = await openPage('', 1, context);
+    await first.evaluate((text) => localStorage.setItem('orvaldi.stili', JSON.stringify([{ file: 'valligiani.txt', text }])),
+      readFileSync(join(work, 'valligiani.txt'), 'utf8'));
+    await first.close();
+    const p = await openPage(`#${codeOf(seeded.stderr)}`, 1, context);
+    expectEqual('a style kept as text by an earlier page: its code\'s list', plain(await listOf(p)), seeded.stdout);
+    await context.close();
   }
 
   // A generator pasted from a list-generator site, with HTML in a name: the
@@ -747,6 +1013,155 @@ try {
     pass(`screenshot ${path}`);
     await p.close();
   }
+
+  // Sizes a page meets, with the scroll bars shown and every panel open: a
+  // small phone, a large one at 3x, a phone on its side, a tablet, a small
+  // window at 2x, and 400 % zoom (320 by 256 at 4x). Nothing scrolls
+  // sideways; every control lies inside the page's width, uncovered, and is
+  // reached by Tab with its focus at 3:1 or more against itself unfocused; a
+  // menu or a dialog closed by Escape gives the focus back to what opened it,
+  // and Tab out of a menu closes it; the figures fit and each of their
+  // columns can be brought into view.
+  const CONTROLS = 'button, a[href], textarea, input, [tabindex="0"]';
+  // The figures' dialog inside the screen, and the end of every line of its
+  // table inside the dialog once it is scrolled there (all at once, where
+  // there is room).
+  const figuresFit = (p) => p.$eval('#statistiche', (d) => {
+    const pre = d.querySelector('pre');
+    const box = d.getBoundingClientRect();
+    const room = document.documentElement.clientWidth;
+    const text = pre.firstChild;
+    const endOf = (at) => {
+      const range = document.createRange();
+      range.setStart(text, at - 1);
+      range.setEnd(text, at);
+      return range.getBoundingClientRect();
+    };
+    const hidden = [];
+    let at = 0;
+    for (const line of text.textContent.split('\n')) {
+      const end = at + line.trimEnd().length;
+      at += line.length + 1;
+      if (!line.trim()) continue;
+      // Scrolled just far enough to bring the line's end in.
+      pre.scrollLeft = 0;
+      const view = pre.getBoundingClientRect();
+      pre.scrollLeft = Math.max(0, endOf(end).right - (view.left + pre.clientLeft) - pre.clientWidth + 1);
+      const shown = endOf(end);
+      if (shown.right > Math.min(view.left + pre.clientLeft + pre.clientWidth, room) + 0.5 || shown.left < view.left - 0.5) {
+        hidden.push(line.trim().slice(-12));
+      }
+    }
+    pre.scrollLeft = 0;
+    return { inside: box.left >= 0 && box.right <= room && box.top >= 0 && box.bottom <= innerHeight, hidden, whole: pre.scrollWidth <= pre.clientWidth };
+  });
+  // One page for them all, resized as a phone turned or a window dragged.
+  const sized = await openPage();
+  await sized.click('#cap-tutte');
+  await sized.click('#genera');
+  for (const [width, height, scale] of [[320, 568, 1], [390, 844, 3], [740, 360, 1], [768, 1024, 1], [640, 400, 2], [320, 256, 4]]) {
+    const size = `${width}x${height} at ${scale}x`;
+    const p = sized;
+    await p.setViewport({ width, height, deviceScaleFactor: scale });
+    await p.mouse.move(1, 1);
+    const { wide, room } = await scrolled(p);
+    if (wide <= room) pass(`${size}: no sideways scroll (${wide} px in ${room})`);
+    else fail(`${size}: the page is ${wide} px wide in ${room}`);
+    const controls = await p.$$eval(CONTROLS, (l) => l.filter((e) => e.closest('#finestra') && e.getClientRects().length).map((e) => e.id));
+    // Each scrolled to by hand: Firefox scrolls an element brought into view
+    // there again at its next layout, over a later scroll to the top.
+    const misplaced = await p.evaluate((ids) => ids.flatMap((id) => {
+      const e = document.getElementById(id);
+      const at = e.getBoundingClientRect();
+      window.scrollTo(0, at.top + scrollY - (innerHeight - at.height) / 2);
+      const r = e.getBoundingClientRect();
+      const d = document.documentElement;
+      const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      return [
+        ...(r.left >= 0 && r.right <= d.clientWidth && r.top + scrollY >= 0 && r.bottom + scrollY <= d.scrollHeight ? [] : [`${id} beyond the page`]),
+        ...(hit && e.contains(hit) ? [] : [`${id} covered`]),
+      ];
+    }), controls);
+    expectEqual(`${size}: every control inside the page and uncovered`, JSON.stringify(misplaced), '[]');
+
+    // A click above the window starts Tab from the page's top, with no
+    // round past its end (where Firefox gives its own window the focus).
+    await p.evaluate(() => { document.activeElement.blur(); window.scrollTo(0, 0); });
+    await p.mouse.click(1, 1);
+    const start = await p.evaluate(() => document.elementFromPoint(1, 1)?.closest('#finestra') === null);
+    if (!start) fail(`${size}: the click to start from is on the window`);
+    const order = [];
+    const faint = [];
+    for (let i = 0; i < controls.length + 3 && order.length < controls.length; i++) {
+      await p.keyboard.press('Tab');
+      const { id, changed, perimeter } = await focusShown(p, scale);
+      if (!controls.includes(id) || order.includes(id)) continue;
+      order.push(id);
+      if (changed < perimeter) faint.push(`${id}: ${Math.round(changed)} px at 3:1 around ${perimeter}`);
+    }
+    expectEqual(`${size}: Tab reaches every control`, JSON.stringify(controls.filter((id) => !order.includes(id))), '[]');
+    expectEqual(`${size}: the focus shows at 3:1 or more on every control`, JSON.stringify(faint), '[]');
+
+    const after = (id) => order[(order.indexOf(id) + 1) % order.length];
+    const lost = [];
+    for (const [button, menu] of [['apri-stili', 'menu-stili'], ['icona', 'menu-finestra']]) {
+      await p.focus(`#${button}`);
+      await p.keyboard.press('Enter');
+      const opened = await p.$eval(`#${menu}`, (m) => !m.hidden && m.contains(document.activeElement));
+      await p.keyboard.press('Escape');
+      const back = await focused(p);
+      if (!opened || back !== button) lost.push(`${menu}${opened ? '' : ' not opened'}, Escape: ${back}`);
+      await p.keyboard.press('Enter');
+      await p.keyboard.press('Tab');
+      const next = await focused(p);
+      const shut = await p.$eval(`#${menu}`, (m) => m.hidden);
+      if (!shut || next !== after(button)) lost.push(`${menu}, Tab: ${shut ? '' : 'left open, '}${next}`);
+    }
+    await p.focus('#icona');
+    await p.keyboard.press('Enter');
+    for (let i = 0; i < 3; i++) await p.keyboard.press('ArrowDown');
+    await p.keyboard.press('Enter');
+    if (await p.$eval('#statistiche', (d) => d.open)) {
+      const fit = await figuresFit(p);
+      if (fit.inside) pass(`${size}: the figures inside the screen`);
+      else fail(`${size}: the figures reach beyond the screen`);
+      expectEqual(`${size}: every column of the figures brought into view`, JSON.stringify(fit.hidden), '[]');
+      await p.screenshot({ path: join(shots, `statistiche-${width}x${height}-${scale}x.png`) });
+    } else {
+      lost.push('figures not opened from the window menu');
+    }
+    await closing(p, 'Escape', 'statistiche');
+    const fromFigures = await focused(p);
+    if (fromFigures !== 'icona') lost.push(`figures, Escape: ${fromFigures}`);
+    await p.focus('#genera');
+    await p.keyboard.press('F1');
+    await closing(p, 'Escape', 'aiuto');
+    const fromHelp = await focused(p);
+    if (fromHelp !== 'genera') lost.push(`help, Escape: ${fromHelp}`);
+    expectEqual(`${size}: Escape gives the focus back to what opened the menu or the dialog; Tab closes a menu`, JSON.stringify(lost), '[]');
+
+    await p.evaluate(() => { document.activeElement.blur(); window.scrollTo(0, 0); });
+    await p.evaluate(() => document.fonts.ready);
+    const path = join(shots, `pagina-${width}x${height}-${scale}x.png`);
+    await p.screenshot({ path, fullPage: true });
+    pass(`screenshot ${path}`);
+  }
+  // The figures on phones and on a computer's screen: inside it, every
+  // column in view, and on the computer all of them at once.
+  for (const [width, height, scale, whole] of [[360, 640, 2, false], [1280, 800, 1, true]]) {
+    const p = sized;
+    await p.setViewport({ width, height, deviceScaleFactor: scale });
+    await p.click('#icona');
+    await p.click('#voce-statistiche');
+    await p.waitForSelector('#statistiche[open]', { timeout: 5000 });
+    const fit = await figuresFit(p);
+    if (fit.inside) pass(`${width}x${height}: the figures inside the screen`);
+    else fail(`${width}x${height}: the figures reach beyond the screen`);
+    expectEqual(`${width}x${height}: every column of the figures brought into view`, JSON.stringify(fit.hidden), '[]');
+    if (whole) expectEqual(`${width}x${height}: every column of the figures at once`, String(fit.whole), 'true');
+    await closing(p, 'Escape', 'statistiche');
+  }
+  await sized.close();
 
   // Bytes of a first visit, in a fresh profile each, at 1x and 2x: reported, not judged.
   for (const scale of [1, 2]) {
