@@ -77,6 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::set<std::string> surnameExamples;
     for (const std::string &n : surnames.names)
         surnameExamples.insert(orvaldi::FoldForFilter(n));
+    // Where an example holds a blank a learned part may too, and a name no
+    // longer says where its surname starts: then only one-word parts are
+    // checked for a surname handed back.
+    bool oneWordParts = true;
+    for (const std::string &n : surnames.names)
+        oneWordParts = oneWordParts && n.find(' ') == std::string::npos;
+    for (const orvaldi::learn::ExampleFile &f : files)
+        for (const std::string &n : f.names)
+            oneWordParts = oneWordParts && n.find(' ') == std::string::npos;
     auto check = [&](const std::string &name) {
         std::string lower = name;
         for (char &c : lower)
@@ -92,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const std::size_t blank = name.rfind(' ');
             if (blank == std::string::npos)
                 fail("a name without its surname", name);
-            if (surnameExamples.count(orvaldi::FoldForFilter(name.substr(blank + 1))))
+            if (oneWordParts && surnameExamples.count(orvaldi::FoldForFilter(name.substr(blank + 1))))
                 fail("a surname example handed back", name);
         }
     };
