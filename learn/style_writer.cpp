@@ -3,6 +3,7 @@
 
 #include "style_writer.h"
 
+#include "cp1252.h"
 #include "letters.h"
 
 #include <algorithm>
@@ -30,17 +31,7 @@ constexpr int kFineBits = 7;
 
 void appendUtf8(std::string &out, unsigned char b)
 {
-    const char32_t c = FromCp1252(b);
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    AppendUtf8(out, FromCp1252(b));
 }
 
 // A text as an entry writes it: the characters with a meaning escaped, and a

@@ -22,6 +22,8 @@ std::string Utf16ToCp1252(std::u16string_view text);
 
 // The same between Windows-1252 and UTF-8.
 std::string Cp1252ToUtf8(std::string_view bytes);
+// One code point appended to out in UTF-8.
+void AppendUtf8(std::string &out, char32_t c);
 // Characters with no Windows-1252 byte become '?'.
 std::string Utf8ToCp1252(std::string_view text);
 // Nothing when the text is not valid UTF-8 or has a character Windows-1252

@@ -4,6 +4,8 @@
 // The reader's small tools: characters, names that are nearly right, weights.
 #include "style_parser.h"
 
+#include "cp1252.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -36,24 +38,8 @@ std::string utf8(const std::u32string &s, std::size_t from, std::size_t to)
 {
     std::string out;
     to = std::min(to, s.size());
-    for (std::size_t i = from; i < to; ++i) {
-        const char32_t c = s[i];
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (std::size_t i = from; i < to; ++i)
+        AppendUtf8(out, s[i]);
     return out;
 }
 

@@ -149,6 +149,14 @@ async function loadStyleFile(file) {
     return;
   }
   const at = ownStyles.findIndex((o) => o.file === s.file);
+  keepAndChoose(s, at);
+  announce(`Stile caricato: ${styleCaption()}`);
+  if (pendingCode) openCode(pendingCode);
+}
+
+// An own style kept (in place of the one of the same file at index at, if
+// any) and chosen.
+function keepAndChoose(s, at) {
   if (at >= 0) ownStyles[at] = s; else ownStyles.push(s);
   writeStore();
   buildOwnItems();
@@ -156,8 +164,6 @@ async function loadStyleFile(file) {
   state.own = s;
   state.variant = s.variants[0] || '';
   showStyle();
-  announce(`Stile caricato: ${styleCaption()}`);
-  if (pendingCode) openCode(pendingCode);
 }
 
 // A style learned from example files, as orvaldi-nomi --impara learns it:
@@ -171,13 +177,7 @@ async function learnFromFiles(files) {
   const at = ownStyles.findIndex((o) => o.file === r.file);
   if (at >= 0 && !window.confirm(`Tra gli stili propri c'è già ${r.file}. Sostituirlo con lo stile imparato?`)) return;
   const s = checked(r.file, new TextEncoder().encode(r.text));
-  if (at >= 0) ownStyles[at] = s; else ownStyles.push(s);
-  writeStore();
-  buildOwnItems();
-  state.style = 0;
-  state.own = s;
-  state.variant = s.variants[0] || '';
-  showStyle();
+  keepAndChoose(s, at);
   learned = s;
   $('imparato-testo').textContent = r.messages;
   showDialog($('imparato'));
