@@ -9,10 +9,12 @@
 #include "application.h"
 #include "controls/timage.h"
 #include "controls/tlabel.h"
+#include "controls/tmemo.h"
 #include "controls/tpopupmenu.h"
 #include "main_form.h"
 
 #include <QAbstractEventDispatcher>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -208,10 +210,18 @@ private slots:
 
     // The window system may hand the focus back while a menu is open: on
     // Wayland a round trip after a box closes, so a quick click on the style
-    // arrow opens the menu first. The widgets hear nothing of it then; once
-    // the menu is gone the window is the active one, and its bar blue.
+    // arrow, or a right click on the list, opens a menu first. The widgets
+    // hear nothing of it then; once the menu is gone the window is the
+    // active one, and its bar blue, whichever menu it was.
+    void focusBackWhileAMenuIsOpen_data()
+    {
+        QTest::addColumn<bool>("listsOwn");
+        QTest::newRow("the style menu") << false;
+        QTest::newRow("the list's own menu") << true;
+    }
     void focusBackWhileAMenuIsOpen()
     {
+        QFETCH(bool, listsOwn);
         auto form = makeForm();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -221,13 +231,19 @@ private slots:
         box.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         QTRY_VERIFY(!form->barra->isHidden());
-        form->PopupMenu1->Popup(form->x() + 12, form->y() + 150);
-        QTRY_VERIFY(form->PopupMenu1->isVisible());
+        std::unique_ptr<QMenu> own;
+        QMenu *menu = form->PopupMenu1;
+        if (listsOwn) {
+            own.reset(form->Memo1->createStandardContextMenu());
+            menu = own.get();
+        }
+        menu->popup(form->mapToGlobal(QPoint(90, 313)));
+        QTRY_VERIFY(menu->isVisible());
         box.hide();
         form->windowHandle()->requestActivate();
         QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
         QVERIFY(QApplication::activeWindow() != form.get());
-        form->PopupMenu1->close();
+        menu->close();
         QTRY_COMPARE(QApplication::activeWindow(), form.get());
         QTRY_VERIFY(form->barra->isHidden());
     }

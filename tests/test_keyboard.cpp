@@ -224,6 +224,40 @@ private slots:
         QCOMPARE(form->volte1->Caption(), QStringLiteral("21"));
     }
 
+    // A key the window system hands the window counts though the toolkit
+    // has not yet heard that the window is active again (on Wayland a round
+    // trip after a menu or another client's window lets the keyboard go):
+    // keys typed ahead are not lost.
+    void keysTypedAheadOfActivation_data()
+    {
+        QTest::addColumn<bool>("inName");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("mods");
+        QTest::addColumn<int>("panels");
+        QTest::newRow("F11, focus on the window") << false << int(Qt::Key_F11) << Qt::KeyboardModifiers() << 4;
+        QTest::newRow("F8, focus in the name") << true << int(Qt::Key_F8) << Qt::KeyboardModifiers() << 3;
+        QTest::newRow("Ctrl+C, focus in the name")
+            << true << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier) << 3;
+    }
+    void keysTypedAheadOfActivation()
+    {
+        QFETCH(bool, inName);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, mods);
+        QFETCH(int, panels);
+        if (inName) {
+            QTest::mouseClick(form->Edit1, Qt::LeftButton, {}, QPoint(5, 5));
+            QTRY_VERIFY(form->Edit1->hasFocus());
+        }
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTest::keyClick(form->windowHandle(), Qt::Key(key), mods);
+        QCOMPARE(int(form->PanelState), panels);
+        QVERIFY(form->isActiveWindow());
+    }
+
     // The window menu's keys open the window menu while a text box holds
     // the focus, not the box's own menu, which the window system asks for
     // too when the menu key goes down.

@@ -13,6 +13,7 @@
 #include "controls/tspeedbutton.h"
 #include "error_box.h"
 #include "main_form.h"
+#include "window_activation.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -116,6 +117,9 @@ bool KeyboardLayer::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ContextMenu && watched != form_
         && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard)
         return true;
+    // Before the shortcuts are looked for, which wait for an active window.
+    if (event->type() == QEvent::ShortcutOverride)
+        ClaimActivationForKey(form_);
     if (event->type() == QEvent::ShortcutOverride && watched != form_) {
         // The text boxes claim keys for themselves while they hold the
         // focus. They keep Ctrl+C for a selection of theirs; every other

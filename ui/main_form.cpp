@@ -15,6 +15,7 @@
 #include "keyboard.h"
 #include "name_generator.h"
 #include "wayland_window.h"
+#include "window_activation.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -38,6 +39,7 @@ TForm1::TForm1(std::unique_ptr<orvaldi::RandomSource> random, QWidget *parent)
     nameForScreenReaders();
     FormCreate();
     new orvaldi::KeyboardLayer(this);
+    orvaldi::KeepActivationPastMenus();
 
     // Centred on the whole screen, not just the part free of panels.
     if (const QScreen *screen = QGuiApplication::primaryScreen())

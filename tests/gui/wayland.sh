@@ -114,20 +114,24 @@ lines=$(grep -c $'\r$' "$copied" || true)
 [[ $lines -eq 20 ]] || fail "clipboard holds $lines CR LF lines, not 20"
 [[ $(tail -c 2 "$copied" | od -An -tx1 | tr -d ' ') == 0d0a ]] || fail "clipboard text does not end with CR LF"
 
-# --- A box closed and the style arrow clicked at once: weston hands the
-# focus back a round trip later, when the menu is already open, and once the
-# menu is closed the window must be the active one, its bar blue.
+# --- A box closed and a menu opened at once, the style menu or the list's
+# own: weston hands the focus back a round trip later, when the menu may
+# already be open (or the click may still reach the closing box), and once
+# the menu is closed the window must be the active one, its bar blue. The
+# second Escape comes after the click, so it closes the menu if one opened.
 toplevels() { local n; n=$(views_of xdg_toplevel "$APP_PID"); ((n == $1)) || { echo "$n windows" >&2; return 1; }; }
-for round in 1 2 3; do
-  click 261 318   # save
+for round in 1 2 3 4 5 6 7 8 9 10; do
+  xdotool key ctrl+s
   wait_until 20 "save dialog" toplevels 2
-  xdotool key Escape
+  if ((round % 2)); then
+    gui_input "key Escape" "move $((wx + 160)) $((wy + 139))" "down 1" "up 1"; menu=style
+  else
+    gui_input "key Escape" "move $((wx + 90)) $((wy + 313))" "down 3" "up 3"; menu="list's own"
+  fi
+  xdotool key Down Down Down Escape
   wait_until 20 "closing of the save dialog" toplevels 1
-  click 160 139
-  wait_until 20 "style menu at 12,150 from the window" popup_at 12,150
-  xdotool key Escape
-  wait_until 20 "closing of the style menu" no_popup
-  wait_until 20 "blue caption bar once the style menu closed after the save dialog (round $round)" bar_is blue "$wx" "$wy"
+  wait_until 20 "closing of the $menu menu" no_popup
+  wait_until 20 "blue caption bar once the $menu menu closed with the save dialog (round $round)" bar_is blue "$wx" "$wy"
 done
 
 # --- Each way to close that weston offers ends the program with exit code 0

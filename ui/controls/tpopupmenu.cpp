@@ -5,7 +5,7 @@
 
 #include "graphic_control.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
@@ -31,22 +31,4 @@ void TPopupMenu::mousePressEvent(QMouseEvent *event)
         return;
     }
     QMenu::mousePressEvent(event);
-}
-
-void TPopupMenu::hideEvent(QHideEvent *event)
-{
-    QMenu::hideEvent(event);
-    // The window system may hand the focus back while a menu is open (on
-    // Wayland a round trip after a box closes, so a quick click opens the
-    // menu first), and the widgets hear nothing of it then: once the last
-    // menu is gone, the window with the focus is the active one again.
-    const QWindow *focus = QGuiApplication::focusWindow();
-    if (!focus || QApplication::activePopupWidget() || QApplication::activeWindow())
-        return;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->windowHandle() == focus) {
-            QApplication::setActiveWindow(window);
-            return;
-        }
-    }
 }

@@ -38,7 +38,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     TGraphicControl *openedBy_ = nullptr;
