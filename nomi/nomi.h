@@ -21,6 +21,22 @@ enum ExitCode { kSuccess = 0, kOutputError = 1, kUsageError = 2, kStyleFileError
 // wrong, or a style file's problems) to say as soon as it is known. Returns
 // the exit code.
 using Say = std::function<void(const std::string &line)>;
+
+struct Options;
+// The commands besides making a list, each linked in only by a program that
+// offers it: the page's first engine makes lists and nothing else, so the
+// learner and the figures' code stay out of it.
+using Command = int (*)(const Options &o, Output &out, const Say &say);
+struct Commands {
+    Command learn = nullptr;   // --impara
+    Command verify = nullptr;  // --verifica
+    Command figures = nullptr; // -t
+};
+
+// With only the commands given: asking for another is bad usage.
+int Run(const std::vector<std::string> &args, Output &out, const Say &say, const Commands &commands);
+// Every command, and the whole program with them (library orvaldi_nomi_lib).
+extern const Commands kEveryCommand;
 int Run(const std::vector<std::string> &args, Output &out, const Say &say);
 
 } // namespace orvaldi::nomi
