@@ -68,7 +68,11 @@ async function windowCommand(li) {
   else if (command === 'riduci') minimise();
   else if (command === 'chiudi') closeWindow();
   else if (command === 'statistiche') showFigures(opener);
-  else if (command === 'impara') $('file-esempi').click();
+  else if (command === 'impara') {
+    $('file-esempi').click();
+    // Fetched while the user picks the examples.
+    loadTools().catch(() => {});
+  }
   else if (command === 'suono') {
     state.sound = !state.sound;
     $('suono').setAttribute('aria-checked', String(state.sound));
@@ -76,12 +80,30 @@ async function windowCommand(li) {
   }
 }
 
-// The style in use, its variant and the count: the figures orvaldi-nomi -t gives.
-function showFigures(from) {
-  const r = figures(state.style, state.own, state.variant, state.count);
-  if (!r.ok) { showError(r.error); return; }
-  $('statistiche-testo').textContent = r.text;
-  showDialog($('statistiche'), from);
+// The style in use, its variant and the count: the figures orvaldi-nomi -t
+// gives. The first time, the dialog says they are coming while the second
+// engine does; closed meanwhile, it stays closed.
+async function showFigures(from) {
+  const { style, own, variant, count } = state;
+  const dialog = $('statistiche');
+  const text = $('statistiche-testo');
+  const waiting = !tools;
+  if (waiting) {
+    text.textContent = 'Caricamento delle statistiche…';
+    text.setAttribute('aria-busy', 'true');
+    showDialog(dialog, from);
+  }
+  const second = await withTools();
+  text.removeAttribute('aria-busy');
+  if (waiting && !dialog.open) return;
+  const r = second ? figures(second, style, own, variant, count) : { ok: false, error: TOOLS_FAILED };
+  if (!r.ok) {
+    dialog.close();
+    showError(r.error, from);
+    return;
+  }
+  text.textContent = r.text;
+  showDialog(dialog, from);
 }
 
 function minimise() {

@@ -8,8 +8,9 @@
 // pictures arrive and the bytes fetched. Times are medians of five fresh
 // visits each, printed and never judged. Judged: the bytes of a first visit
 // at 1x and 2x, no layout shift, the pictures in the format every current
-// browser shows and fetched only once the engine is in, and the offline store
-// holding every file the visit used.
+// browser shows and fetched only once the engine is in, the second engine
+// (the figures and the learner) not fetched, and the offline store holding
+// every file the visit used and not the second engine.
 // Usage: node first-visit.test.mjs SITE_DIR
 import { gzipSync } from 'node:zlib';
 import { createHash } from 'node:crypto';
@@ -203,6 +204,8 @@ function judge(what, v) {
   const early = v.requests.filter((r) => /^\/img\/(?!icon_|skin_preview\.)/.test(local(r.url)) &&
     engine?.done !== undefined && r.asked < engine.done).map((r) => local(r.url));
   check(`${what}: no picture fetched before the engine is in`, engine?.done !== undefined && early.length === 0, JSON.stringify(early));
+  const second = v.requests.map((r) => local(r.url)).filter((u) => u.startsWith('/strumenti.'));
+  check(`${what}: the second engine not fetched`, second.length === 0, JSON.stringify(second));
 }
 
 try {
@@ -238,6 +241,8 @@ try {
     const stored = new Set(v.stored.map(local));
     const missing = v.used.map(local).filter((u) => !stored.has(u.split('#')[0]) && u !== '/sw.js');
     check(`${scale}x: the offline store holds every file the page used`, stored.has('/') && missing.length === 0, JSON.stringify(missing));
+    const second = [...stored].filter((u) => u.startsWith('/strumenti.'));
+    check(`${scale}x: the offline store holds no second engine`, second.length === 0, JSON.stringify(second));
   }
 
   const net = `${NETWORK.latency} ms, ${NETWORK.downloadThroughput * 8 / 1e6} Mbit/s down, ${NETWORK.uploadThroughput * 8 / 1e3} kbit/s up`;
