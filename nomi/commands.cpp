@@ -21,6 +21,7 @@ const Commands kEveryCommand{
         writeFigures(o, FillNameTables(), out);
         return int(kSuccess);
     },
+    FindStyleFiles,
 };
 
 int Run(const std::vector<std::string> &args, Output &out, const Say &say)

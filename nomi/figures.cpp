@@ -6,6 +6,7 @@
 #include "distinct_draw.h"
 #include "list_code.h"
 #include "style_choice.h"
+#include "style_folder.h"
 #include "style_outcomes.h"
 
 #include <algorithm>
@@ -157,7 +158,7 @@ void writeFigures(const Options &o, const NameTables &tables, Output &out)
 {
     const std::string eol = o.layout.crlf ? "\r\n" : "\n";
     const std::uint64_t n = o.count.value_or(kDefaultCount);
-    const Chosen chosen = o.style ? resolve(*o.style) : Chosen{};
+    const Chosen chosen = o.style ? resolve(*o.style, FindStyleFiles) : Chosen{};
     if (!chosen.file && o.variant)
         variantOf(chosen, o.variant); // refuses it
     std::string text;

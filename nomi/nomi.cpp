@@ -133,7 +133,7 @@ void writeList(const NameMaker &maker, const ListRecipe &recipe, const StyleOutc
 
 // The recipe a code holds, checked against this program and the style file
 // given with it.
-ListRecipe recipeOfCode(const Options &o, std::uint32_t version, Chosen &chosen)
+ListRecipe recipeOfCode(const Options &o, std::uint32_t version, StyleFiles styleFiles, Chosen &chosen)
 {
     const auto decoded = DecodeListCode(*o.code);
     if (!decoded)
@@ -142,7 +142,7 @@ ListRecipe recipeOfCode(const Options &o, std::uint32_t version, Chosen &chosen)
         throw UsageError{"codice non valido: \"" + *o.code + "\" (numero fuori misura)"};
     if (decoded->style == kOwnStyle) {
         if (o.style)
-            chosen = resolve(*o.style);
+            chosen = resolve(*o.style, styleFiles);
         if (!chosen.file)
             throw UsageError{"il codice è di uno stile da file: indica con -s il file con cui è stato fatto"};
         const std::uint32_t fingerprint = chosen.file->fingerprint();
@@ -189,9 +189,9 @@ int Run(const std::vector<std::string> &args, Output &out, const Say &say, const
             ListRecipe recipe;
             Chosen chosen;
             if (o.code) {
-                recipe = recipeOfCode(o, version, chosen);
+                recipe = recipeOfCode(o, version, commands.styleFiles, chosen);
             } else {
-                chosen = o.style ? resolve(*o.style) : builtinChoice(kGenericStyle);
+                chosen = o.style ? resolve(*o.style, commands.styleFiles) : builtinChoice(kGenericStyle);
                 const std::size_t variant = variantOf(chosen, o.variant);
                 recipe.style = chosen.file ? kOwnStyle : chosen.builtin;
                 recipe.count = o.count.value_or(kDefaultCount);

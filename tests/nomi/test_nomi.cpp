@@ -1171,7 +1171,7 @@ TEST_CASE("lists without repeats of a style too large to walk: drawn whole where
     }
 }
 
-TEST_CASE("-s: a built-in word wins over a file of the style folder; a folder stem draws as its path")
+TEST_CASE("-s: a built-in word wins over a file of the style folder; a folder stem draws as its path; without folders, no stem")
 {
     TempDir data;
     const std::string merchants = data.file("orvaldi/stili/mercanti.txt", readAll(example("mercanti.txt")));
@@ -1191,4 +1191,14 @@ TEST_CASE("-s: a built-in word wins over a file of the style folder; a folder st
     CHECK_EQ(unknown.code, 2);
     REQUIRE_EQ(unknown.said.size(), std::size_t(1));
     CHECK_NE(unknown.said[0].find("nella cartella degli stili: elfi, mercanti"), std::string::npos);
+
+    // A program that looks in no style folder (the page's first engine)
+    // knows the stem for nothing, and names no folder's styles.
+    StringOutput out;
+    std::vector<std::string> said;
+    CHECK_EQ(Run({"-s", "mercanti", "-n", "8"}, out, [&](const std::string &l) { said.push_back(l); }, Commands{}), 2);
+    CHECK(out.text.empty());
+    REQUIRE_EQ(said.size(), std::size_t(1));
+    CHECK_NE(said[0].find("stile sconosciuto: \"mercanti\""), std::string::npos);
+    CHECK_EQ(said[0].find("cartella"), std::string::npos);
 }
