@@ -252,16 +252,24 @@ document.addEventListener('keydown', (e) => {
   if (done) e.preventDefault();
 });
 
-// Start: the stored own styles, then the list of the address's code or a first name.
-ownStyles = readStore().map((s) => checked(s.file, s.bytes));
-buildOwnItems();
+// Start: a first name, shown before the stored own styles are checked, as
+// it is of a built-in style; then the own styles, and the list of the
+// address's code, which may be of one of them.
+function firstName() {
+  try { $('nome').value = newName(); } catch (e) { showError(e.message); }
+}
 fitWidth();
 showActive();
 showCount();
-if (location.hash.length > 1) openCode(location.hash.slice(1));
-if (!$('nome').value) {
-  try { $('nome').value = newName(); } catch (e) { showError(e.message); }
+const coded = location.hash.length > 1;
+if (!coded) {
+  firstName();
+  await new Promise((shown) => requestAnimationFrame(() => setTimeout(shown)));
 }
+ownStyles = readStore().map((s) => checked(s.file, s.bytes));
+buildOwnItems();
+if (coded) openCode(location.hash.slice(1));
+if (!$('nome').value) firstName();
 document.documentElement.dataset.pronto = '1';
 
 // Offline from the second visit on: once the service worker holds the page,
