@@ -18,7 +18,7 @@ const Commands kEveryCommand{
         return verifyFiles(o.verify, o.layout, out) ? int(kSuccess) : int(kStyleFileError);
     },
     [](const Options &o, Output &out, const Say &) {
-        writeFigures(o, FillNameTables(), out);
+        writeFigures(o, FillNameTables(), FindStyleFiles, out);
         return int(kSuccess);
     },
     FindStyleFiles,

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Gli autori di Orvaldi
 
 // The page's second engine: what the first name does not need, fetched the
-// first time the user asks for it. The whole of orvaldi-nomi, for its exact
+// first time the user asks for it. orvaldi-nomi's -t and --impara, its exact
 // figures and its learner; it makes no names for the page.
 #include "calls.h"
+
+#include "figures.h"
+#include "learn_command.h"
 
 #include <cstdio>
 #include <exception>
@@ -14,6 +17,18 @@
 using namespace orvaldi::web;
 
 namespace {
+
+// What the page asks of it. No style folders: the page names an own style by
+// its path, and the first engine checks them.
+const orvaldi::nomi::Commands kTools{
+    orvaldi::nomi::learnStyle,
+    nullptr,
+    [](const orvaldi::nomi::Options &o, orvaldi::nomi::Output &out, const orvaldi::nomi::Say &) {
+        writeFigures(o, orvaldi::FillNameTables(), nullptr, out);
+        return int(orvaldi::nomi::kSuccess);
+    },
+    nullptr,
+};
 
 // Example files handed in one by one, until the next orvaldi_learn.
 std::vector<std::pair<std::string, std::string>> exampleFiles;
@@ -37,7 +52,7 @@ const char *orvaldi_figures(int style, const char *ownFile, const char *variant,
     }
     if (variant && *variant)
         args.insert(args.end(), {"--variante", variant});
-    return runNomi(std::move(args), ownFile, orvaldi::nomi::kEveryCommand, true);
+    return runNomi(std::move(args), ownFile, kTools, true);
 }
 
 // One file of example names for the next orvaldi_learn, its bytes as the
@@ -72,7 +87,7 @@ const char *orvaldi_learn()
         said.push_back(exampleFiles.empty() ? "nessun file di esempi" : "file di esempi non scrivibile");
     } else if (::chdir("/esempi") == 0) {
         try {
-            code = orvaldi::nomi::Run(args, out, [&](const std::string &line) { said.push_back(line); });
+            code = orvaldi::nomi::Run(args, out, [&](const std::string &line) { said.push_back(line); }, kTools);
         } catch (const std::exception &e) {
             said.push_back(e.what());
         }

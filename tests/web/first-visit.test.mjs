@@ -5,7 +5,8 @@
 // them and unthrottled, in Chromium over its DevTools protocol: the window
 // drawn (first contentful paint), the first name on screen, the same page
 // with a name written without the engine beside it, the layout shift as the
-// pictures arrive and the bytes fetched. Times are medians of five fresh
+// pictures arrive and the bytes fetched; then, on the phone, the first use
+// of the second engine: the figures' dialog, from the click to its text. Times are medians of five fresh
 // visits each, printed and never judged. Judged: the bytes of a first visit
 // at 1x and 2x, no layout shift, the pictures in the format every current
 // browser shows and fetched only once the engine is in, the second engine
@@ -137,7 +138,7 @@ function watch() {
 
 const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
 // One first visit in a fresh context: no cache, no service worker.
-async function visit(path, { throttled, scale = PHONE.deviceScaleFactor, offline = false }) {
+async function visit(path, { throttled, scale = PHONE.deviceScaleFactor, offline = false, figures = false }) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   page.on('pageerror', (e) => fail(`${path}: page error: ${e.message}`));
@@ -167,6 +168,25 @@ async function visit(path, { throttled, scale = PHONE.deviceScaleFactor, offline
     used: performance.getEntriesByType('resource').map((e) => e.name),
   }));
   const result = { ...seen, shown, requests: [...requests.values()] };
+  if (figures) {
+    const asked = sent();
+    await page.evaluate(() => {
+      const seen = window.orvaldiVisit;
+      document.getElementById('voce-statistiche').addEventListener('click', () => {
+        seen.figuresAsked = performance.now();
+        const look = () => {
+          if (document.querySelector('#statistiche[open] #statistiche-testo:not([aria-busy])')) seen.figuresShown = performance.now();
+          else requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+      }, { capture: true });
+    });
+    await page.click('#icona');
+    await page.click('#voce-statistiche');
+    await page.waitForFunction(() => window.orvaldiVisit.figuresShown !== undefined, { timeout: 30000, polling: 50 });
+    const t = await page.evaluate(() => window.orvaldiVisit);
+    result.figures = { time: t.figuresShown - t.figuresAsked, bytes: sent() - asked };
+  }
   if (offline) {
     await page.waitForSelector('html[data-fuori-linea="1"]', { timeout: 30000 });
     result.all = sent() - before;
@@ -215,7 +235,7 @@ try {
   for (const throttled of [true, false]) {
     const runs = { '/': [], '/senza-motore.html': [] };
     for (let round = 0; round < ROUNDS; round++) {
-      for (const path of Object.keys(runs)) runs[path].push(await visit(path, { throttled }));
+      for (const path of Object.keys(runs)) runs[path].push(await visit(path, { throttled, figures: throttled && path === '/' }));
     }
     const how = throttled ? 'phone' : 'unthrottled';
     runs['/'].forEach((v, i) => judge(`${how}, visit ${i + 1}`, v));
@@ -227,6 +247,10 @@ try {
       shown: median(runs['/'].map((v) => v.shown)),
       asked: median(runs['/'].map((v) => engineTimes(v).asked)),
       arrived: median(runs['/'].map((v) => engineTimes(v).done)),
+      ...(throttled ? {
+        figures: median(runs['/'].map((v) => v.figures.time)),
+        figuresBytes: median(runs['/'].map((v) => v.figures.bytes)),
+      } : {}),
     };
   }
 
@@ -256,6 +280,10 @@ try {
       `the page with a name written without the engine: ${ms(f.fixture)} (${(f.name / f.fixture).toFixed(2)} times)`);
     console.log(`figure:   the engine asked for at ${ms(f.asked)}, its last byte in at ${ms(f.arrived)}`);
     console.log(`figure:   layout shift as the pictures arrive: ${f.shift.toFixed(4)}; fetched until every picture is shown: ${kb(f.shown)}`);
+    if (throttled) {
+      console.log(`figure:   the second engine's first use, the figures' dialog: its text ${ms(f.figures)} after the click, ` +
+        `${kb(f.figuresBytes)} fetched for it`);
+    }
   }
   for (const [scale, v] of Object.entries(bytes)) {
     console.log(`figure: a first visit at ${scale}x: ${kb(v.all)} with the offline store (${v.all} bytes, budget ${kb(BUDGET[scale])}), ` +
