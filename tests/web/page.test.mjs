@@ -78,11 +78,13 @@ const TYPES = {
 let transferred = 0;
 let wasmUntyped = false; // as a host that does not know WebAssembly serves it
 // Every path asked for; those matching refused get no answer, the
-// connection dropped as a network that is down drops it; a path in slow is
-// answered, or dropped, that many milliseconds late.
+// connection dropped as a network that is down drops it; those matching held
+// wait, to be answered or dropped, until letGo().
 const asked = [];
 let refused = null;
-const slow = new Map();
+let held = null;
+const waiting = [];
+const letGo = () => { held = null; waiting.splice(0).forEach((go) => go()); };
 const compressed = new Map(); // a static host compresses a file once, not per request
 // Yardsticks for the time to the first name: a page of one static line of
 // text, and the window's own page with a name written by a one-line script
@@ -97,7 +99,7 @@ server = createServer((req, res) => {
   const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
   asked.push(path);
   const go = () => (refused?.test(path) ? req.socket.destroy() : answer(req, res, path));
-  if (slow.has(path)) setTimeout(go, slow.get(path));
+  if (held?.test(path)) waiting.push(go);
   else go();
 });
 function answer(req, res, path) {
@@ -515,7 +517,7 @@ try {
   // .wasm): a first visit does not fetch it, even once the page is stored
   // for offline use. Asked for while it cannot be fetched, a message says
   // so, and the first engine goes on making names; fetched on its first use,
-  // slowly here, the window busy and the dialog saying the figures are coming
+  // held back here, the window busy and the dialog saying the figures are coming
   // meanwhile; stored then, it works with the network gone.
   {
     const failed = 'Impossibile scaricare la parte della pagina che calcola le statistiche e impara gli stili';
@@ -543,13 +545,14 @@ try {
       return text.startsWith(failed) ? failed : text;
     };
 
-    refused = /^\/strumenti\./;
-    slow.set('/strumenti.js', 800).set('/strumenti.wasm', 800);
+    held = /^\/strumenti\./;
     await p.click('#icona');
     await p.click('#voce-statistiche');
     await p.waitForSelector('#statistiche[open] #statistiche-testo[aria-busy="true"]', { timeout: 5000 });
     expectEqual('second engine coming: the figures dialog says so',
       await p.$eval('#statistiche-testo', (t) => t.textContent), 'Caricamento delle statistiche…');
+    refused = /^\/strumenti\./;
+    letGo();
     expectEqual('second engine not to be had: the figures give the message', await errorShown(), failed);
     expectEqual('second engine not to be had: the figures dialog closed', String(await p.$eval('#statistiche', (d) => d.open)), 'false');
     await p.click('#icona');
@@ -562,9 +565,10 @@ try {
     expectEqual('second engine not to be had: the page still makes lists', String(await p.evaluate(() => location.hash) !== before), 'true');
     expectEqual('second engine not to be had: it was asked for', String(fetched().length > 0), 'true');
 
-    // Online again: asked for anew, and slow.
+    // Online again: asked for anew, and held back until the first engine
+    // has made a list meanwhile.
     refused = null;
-    slow.set('/strumenti.js', 0).set('/strumenti.wasm', 2000);
+    held = /^\/strumenti\.wasm$/;
     await p.click('#icona');
     const [again] = await Promise.all([p.waitForFileChooser(), p.click('#voce-impara')]);
     await again.accept([join(folder, 'dune.txt')]);
@@ -574,12 +578,12 @@ try {
     const made = await p.evaluate(() => location.hash);
     const busyStill = await p.$eval('#finestra', (f) => f.getAttribute('aria-busy'));
     expectEqual('second engine coming: the first engine makes a list meanwhile', String(made !== during && busyStill === 'true'), 'true');
+    letGo();
     await p.waitForSelector('#imparato[open]', { timeout: 20000 });
     expectEqual('second engine, fetched on first use: the summary orvaldi-nomi --impara writes',
       `${await p.$eval('#imparato-testo', (t) => t.textContent)}\n`, learned.stderr);
     expectEqual('second engine in: the window no longer busy', String(await p.$eval('#finestra', (f) => f.hasAttribute('aria-busy'))), 'false');
     await p.click('#imparato button[type="submit"]');
-    slow.clear();
     const style = join(work, 'secondo-stile');
     mkdirSync(style);
     writeFileSync(join(style, 'dune.txt'), learned.stdout);
