@@ -24,7 +24,7 @@ const orvaldi::nomi::Commands kTools{
     orvaldi::nomi::learnStyle,
     nullptr,
     [](const orvaldi::nomi::Options &o, orvaldi::nomi::Output &out, const orvaldi::nomi::Say &) {
-        writeFigures(o, orvaldi::FillNameTables(), nullptr, out);
+        orvaldi::nomi::writeFigures(o, orvaldi::FillNameTables(), nullptr, out);
         return int(orvaldi::nomi::kSuccess);
     },
     nullptr,
