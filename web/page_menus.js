@@ -264,7 +264,11 @@ showCount();
 const coded = location.hash.length > 1;
 if (!coded) {
   firstName();
-  await new Promise((shown) => requestAnimationFrame(() => setTimeout(shown)));
+  // Once drawn; a hidden page draws no frame, and goes on all the same.
+  await new Promise((shown) => {
+    requestAnimationFrame(() => setTimeout(shown));
+    setTimeout(shown, 100);
+  });
 }
 ownStyles = readStore().map((s) => checked(s.file, s.bytes));
 buildOwnItems();
