@@ -153,11 +153,11 @@ std::string boundsText(const StyleBounds &bounds, const std::string &filters, st
 
 } // namespace
 
-void writeFigures(const Options &o, const NameTables &tables, Output &out)
+void writeFigures(const Options &o, const NameTables &tables, StyleFiles styleFiles, Output &out)
 {
     const std::string eol = o.layout.crlf ? "\r\n" : "\n";
     const std::uint64_t n = o.count.value_or(kDefaultCount);
-    const Chosen chosen = o.style ? resolve(*o.style) : Chosen{};
+    const Chosen chosen = o.style ? resolve(*o.style, styleFiles) : Chosen{};
     if (!chosen.file && o.variant)
         variantOf(chosen, o.variant); // refuses it
     std::string text;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "name_tables.h"
+#include "nomi.h"
 #include "options.h"
 #include "output.h"
 
@@ -12,7 +13,7 @@ namespace orvaldi::nomi {
 
 // Exact figures, conditioned on the filters when there are any. Built-in
 // styles are always within the budget; a file's style may not be, and then
-// what is exact is said instead.
-void writeFigures(const Options &o, const NameTables &tables, Output &out);
+// what is exact is said instead. -s takes a stem of styleFiles, if any.
+void writeFigures(const Options &o, const NameTables &tables, StyleFiles styleFiles, Output &out);
 
 } // namespace orvaldi::nomi

@@ -7,14 +7,11 @@
 #include "options.h"
 
 #include "distinct_draw.h"
-#include "figures.h"
-#include "learn_command.h"
 #include "list_code.h"
 #include "list_writer.h"
 #include "name_generator.h"
 #include "style_choice.h"
 #include "style_outcomes.h"
-#include "verify.h"
 
 #include <cerrno>
 #include <optional>
@@ -136,7 +133,7 @@ void writeList(const NameMaker &maker, const ListRecipe &recipe, const StyleOutc
 
 // The recipe a code holds, checked against this program and the style file
 // given with it.
-ListRecipe recipeOfCode(const Options &o, std::uint32_t version, Chosen &chosen)
+ListRecipe recipeOfCode(const Options &o, std::uint32_t version, StyleFiles styleFiles, Chosen &chosen)
 {
     const auto decoded = DecodeListCode(*o.code);
     if (!decoded)
@@ -145,7 +142,7 @@ ListRecipe recipeOfCode(const Options &o, std::uint32_t version, Chosen &chosen)
         throw UsageError{"codice non valido: \"" + *o.code + "\" (numero fuori misura)"};
     if (decoded->style == kOwnStyle) {
         if (o.style)
-            chosen = resolve(*o.style);
+            chosen = resolve(*o.style, styleFiles);
         if (!chosen.file)
             throw UsageError{"il codice è di uno stile da file: indica con -s il file con cui è stato fatto"};
         const std::uint32_t fingerprint = chosen.file->fingerprint();
@@ -171,7 +168,7 @@ ListRecipe recipeOfCode(const Options &o, std::uint32_t version, Chosen &chosen)
 
 } // namespace
 
-int Run(const std::vector<std::string> &args, Output &out, const Say &say)
+int Run(const std::vector<std::string> &args, Output &out, const Say &say, const Commands &commands)
 {
     const NameTables &tables = FillNameTables();
     const std::uint32_t version = TablesVersion(tables);
@@ -182,19 +179,19 @@ int Run(const std::vector<std::string> &args, Output &out, const Say &say)
             out.write(kHelp);
         } else if (o.version) {
             out.write(std::string(kProgram) + " " + ORVALDI_VERSION + " (tabelle dei nomi " + hex8(version) + ")\n");
-        } else if (o.learning) {
-            code = learnStyle(o, out, say);
-        } else if (o.verifying) {
-            code = verifyFiles(o.verify, o.layout, out) ? kSuccess : kStyleFileError;
-        } else if (o.statistics) {
-            writeFigures(o, tables, out);
+        } else if (o.learning || o.verifying || o.statistics) {
+            const Command command = o.learning ? commands.learn : o.verifying ? commands.verify : commands.figures;
+            if (!command)
+                throw UsageError{std::string(o.learning ? "--impara" : o.verifying ? "--verifica" : "--statistiche")
+                                 + " non c'è in questa versione del programma"};
+            code = command(o, out, say);
         } else {
             ListRecipe recipe;
             Chosen chosen;
             if (o.code) {
-                recipe = recipeOfCode(o, version, chosen);
+                recipe = recipeOfCode(o, version, commands.styleFiles, chosen);
             } else {
-                chosen = o.style ? resolve(*o.style) : builtinChoice(kGenericStyle);
+                chosen = o.style ? resolve(*o.style, commands.styleFiles) : builtinChoice(kGenericStyle);
                 const std::size_t variant = variantOf(chosen, o.variant);
                 recipe.style = chosen.file ? kOwnStyle : chosen.builtin;
                 recipe.count = o.count.value_or(kDefaultCount);

@@ -4,7 +4,6 @@
 #include "style_choice.h"
 
 #include "builtin_styles.h"
-#include "style_folder.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -50,10 +49,10 @@ Chosen loadFile(const std::string &path, const std::string &shown)
     return {0, std::move(load.style), "\"" + shown + "\"", shown};
 }
 
-Chosen byStem(const std::string &stem)
+Chosen byStem(const std::string &stem, StyleFiles styleFiles)
 {
     std::string stems;
-    for (const StyleFileEntry &entry : FindStyleFiles()) {
+    for (const StyleFileEntry &entry : styleFiles ? styleFiles() : std::vector<StyleFileEntry>()) {
         if (entry.stem == stem)
             return loadFile(entry.path, stem);
         stems += (stems.empty() ? "" : ", ") + entry.stem;
@@ -75,7 +74,7 @@ const char *wordOf(std::uint16_t style)
 
 Chosen builtinChoice(std::uint16_t style) { return {style, nullptr, wordOf(style), wordOf(style)}; }
 
-Chosen resolve(const std::string &given)
+Chosen resolve(const std::string &given, StyleFiles styleFiles)
 {
     for (const auto &w : kStyleWords)
         if (given == w.word)
@@ -94,7 +93,7 @@ Chosen resolve(const std::string &given)
     // The path is UTF-8, which a narrow path on Windows is not.
     const bool isFile = std::filesystem::is_regular_file(std::filesystem::path(std::u8string(given.begin(), given.end())), error);
     if (given.find_first_of("/\\") == std::string::npos && !endsWithTxt(given) && !isFile)
-        return byStem(given);
+        return byStem(given, styleFiles);
     if (!isFile)
         throw UsageError{"file di stile non trovato: \"" + given + "\""};
     return loadFile(given, given);

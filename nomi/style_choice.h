@@ -7,6 +7,7 @@
 #pragma once
 
 #include "name_maker.h"
+#include "nomi.h"
 #include "options.h"
 
 #include <cstdint>
@@ -33,9 +34,9 @@ struct Chosen {
 // The word that names a built-in style, as the program writes it back.
 const char *wordOf(std::uint16_t style);
 Chosen builtinChoice(std::uint16_t style);
-// A built-in word or number, a path or a stem in the style folders; throws
-// UsageError or StyleFileError.
-Chosen resolve(const std::string &given);
+// A built-in word or number, a path, or a stem of one of styleFiles (if
+// any); throws UsageError or StyleFileError.
+Chosen resolve(const std::string &given, StyleFiles styleFiles);
 // A variant by its label, or NameMaker::kOutput without one.
 std::size_t variantOf(const Chosen &chosen, const std::optional<std::string> &label);
 NameMaker makerOf(const Chosen &chosen, std::size_t variant, const StyleFilters &extra);

@@ -17,7 +17,7 @@ ORVALDI_TEST_PACKAGES=(
   desktop-file-utils appstream dpkg-dev lintian groff-base
   dbus at-spi2-core python3-pyatspi orca
   doctest-dev clang-14 libclang-rt-14-dev
-  emscripten node-acorn webp chromium firefox-esr
+  emscripten node-acorn webp esbuild chromium firefox-esr
 )
 
 orvaldi_install() {

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-orvaldi_install build-essential cmake ninja-build emscripten node-acorn webp python3
+orvaldi_install build-essential cmake ninja-build emscripten node-acorn webp esbuild python3
 port=${1:-8000}
 # The linker's JavaScript passes need Debian's acorn.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

@@ -33,31 +33,86 @@ const engine = await new Promise((ok, fail) => {
     },
   }).then(ok, fail);
 });
-const call = (fn, types, args) => JSON.parse(engine.ccall(fn, 'string', types, args));
+const call = (fn, types, args, from = engine) => JSON.parse(from.ccall(fn, 'string', types, args));
 const make = (style, own, variant, count, seed) =>
   call('orvaldi_make', ['number', 'string', 'string', 'string', 'string', 'number'],
     [style, own ? own.file : '', variant || '', String(count), seed || '', 0]);
 const decode = (code, own) => call('orvaldi_decode', ['string', 'string'], [code, own ? own.file : '']);
-const figures = (style, own, variant, count) =>
-  call('orvaldi_figures', ['number', 'string', 'string', 'string'],
-    [style, own ? own.file : '', variant || '', String(count)]);
 // A style file reaches the engine as its bytes, not as text the browser
 // decoded: its messages are then orvaldi-nomi's for the same file. The parts
 // are small, as each goes on the engine's stack.
 const STYLE_PART = 32768;
-const styleBytesRead = () => engine.ccall('orvaldi_style_begin', 'number', [], []);
-function handIn(bytes) {
-  let room = styleBytesRead();
+const styleBytesRead = (into = engine) => into.ccall('orvaldi_style_begin', 'number', [], []);
+function handIn(bytes, into = engine) {
+  let room = styleBytesRead(into);
   for (let at = 0; at < bytes.length && room > 0; at += STYLE_PART) {
     const part = bytes.subarray(at, at + STYLE_PART);
-    room = engine.ccall('orvaldi_style_part', 'number', ['array', 'number'], [part, part.length]);
+    room = into.ccall('orvaldi_style_part', 'number', ['array', 'number'], [part, part.length]);
   }
 }
 const check = (file) => call('orvaldi_check', ['string'], [file]);
 const forget = (file) => engine.ccall('orvaldi_forget', null, ['string'], [file]);
-const learnFile = (name, bytes) =>
-  engine.ccall('orvaldi_learn_file', null, ['string', 'array', 'number'], [name, bytes, bytes.length]);
-const learn = () => call('orvaldi_learn', [], []);
+
+// The exact figures and the learner are a second engine's, which the first
+// name does not wait for: fetched the first time the user asks for either,
+// then kept by the service worker like the rest. Its loader is a plain
+// script, as a module that failed to load once fails for good in the same
+// page, and a fetch that failed is tried again when next asked.
+const TOOLS_FAILED = 'Impossibile scaricare la parte della pagina che calcola le statistiche e impara gli stili: ' +
+  'controlla la connessione e riprova. Senza rete funziona solo dopo averla usata una volta in linea.';
+let toolsComing = null;
+function loadTools() {
+  if (!toolsComing) {
+    const file = new URL('strumenti.wasm', import.meta.url);
+    const compiling = WebAssembly.compileStreaming(fetch(file))
+      .catch(async () => WebAssembly.compile(await (await fetch(file)).arrayBuffer()));
+    const loader = new Promise((ok, fail) => {
+      const script = document.createElement('script');
+      script.src = new URL('strumenti.js', import.meta.url).href;
+      script.onload = () => { script.remove(); ok(window.OrvaldiTools); };
+      script.onerror = () => { script.remove(); fail(new Error('strumenti.js')); };
+      document.head.append(script);
+    });
+    toolsComing = Promise.all([loader, compiling]).then(([factory, module]) => new Promise((ok, fail) => {
+      factory({
+        instantiateWasm(imports, receive) {
+          WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), fail);
+          return {};
+        },
+      }).then(ok, fail);
+    }));
+    toolsComing.catch(() => { toolsComing = null; });
+  }
+  return toolsComing;
+}
+let tools = null; // the second engine, once it is in
+// The second engine, the window busy until it is in; the controls stay as
+// they are, and the first engine goes on making names. Null if it cannot be
+// had, which the caller tells the user.
+async function withTools() {
+  if (tools) return tools;
+  $('finestra').setAttribute('aria-busy', 'true');
+  const slow = setTimeout(() => announce('Caricamento…'), 1000);
+  try {
+    tools = await loadTools();
+  } catch {
+    // Nothing more to say than the caller's message.
+  } finally {
+    clearTimeout(slow);
+    $('finestra').removeAttribute('aria-busy');
+  }
+  return tools;
+}
+// An own style's figures need its file, which the second engine is handed
+// each time: it keeps no styles of its own.
+const figures = (second, style, own, variant, count) => {
+  if (own) handIn(own.bytes, second);
+  return call('orvaldi_figures', ['number', 'string', 'string', 'string'],
+    [style, own ? own.file : '', variant || '', String(count)], second);
+};
+const learnFile = (second, name, bytes) =>
+  second.ccall('orvaldi_learn_file', null, ['string', 'array', 'number'], [name, bytes, bytes.length]);
+const learn = (second) => call('orvaldi_learn', [], [], second);
 
 const state = {
   panels: 1,          // 1 main, 2 + side, 3 + lower, 4 all
@@ -114,9 +169,9 @@ for (const dialog of document.querySelectorAll('dialog')) {
   });
 }
 
-function showError(text) {
+function showError(text, from = document.activeElement) {
   $('errore-testo').textContent = text;
-  showDialog($('errore'));
+  showDialog($('errore'), from);
 }
 
 // The list as the window's list box holds it: each name indented by four

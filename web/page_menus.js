@@ -68,7 +68,11 @@ async function windowCommand(li) {
   else if (command === 'riduci') minimise();
   else if (command === 'chiudi') closeWindow();
   else if (command === 'statistiche') showFigures(opener);
-  else if (command === 'impara') $('file-esempi').click();
+  else if (command === 'impara') {
+    $('file-esempi').click();
+    // Fetched while the user picks the examples.
+    loadTools().catch(() => {});
+  }
   else if (command === 'suono') {
     state.sound = !state.sound;
     $('suono').setAttribute('aria-checked', String(state.sound));
@@ -76,12 +80,30 @@ async function windowCommand(li) {
   }
 }
 
-// The style in use, its variant and the count: the figures orvaldi-nomi -t gives.
-function showFigures(from) {
-  const r = figures(state.style, state.own, state.variant, state.count);
-  if (!r.ok) { showError(r.error); return; }
-  $('statistiche-testo').textContent = r.text;
-  showDialog($('statistiche'), from);
+// The style in use, its variant and the count: the figures orvaldi-nomi -t
+// gives. The first time, the dialog says they are coming while the second
+// engine does; closed meanwhile, it stays closed.
+async function showFigures(from) {
+  const { style, own, variant, count } = state;
+  const dialog = $('statistiche');
+  const text = $('statistiche-testo');
+  const waiting = !tools;
+  if (waiting) {
+    text.textContent = 'Caricamento delle statistiche…';
+    text.setAttribute('aria-busy', 'true');
+    showDialog(dialog, from);
+  }
+  const second = await withTools();
+  text.removeAttribute('aria-busy');
+  if (waiting && !dialog.open) return;
+  const r = second ? figures(second, style, own, variant, count) : { ok: false, error: TOOLS_FAILED };
+  if (!r.ok) {
+    dialog.close();
+    showError(r.error, from);
+    return;
+  }
+  text.textContent = r.text;
+  showDialog(dialog, from);
 }
 
 function minimise() {
@@ -230,16 +252,28 @@ document.addEventListener('keydown', (e) => {
   if (done) e.preventDefault();
 });
 
-// Start: the stored own styles, then the list of the address's code or a first name.
-ownStyles = readStore().map((s) => checked(s.file, s.bytes));
-buildOwnItems();
+// Start: a first name, shown before the stored own styles are checked, as
+// it is of a built-in style; then the own styles, and the list of the
+// address's code, which may be of one of them.
+function firstName() {
+  try { $('nome').value = newName(); } catch (e) { showError(e.message); }
+}
 fitWidth();
 showActive();
 showCount();
-if (location.hash.length > 1) openCode(location.hash.slice(1));
-if (!$('nome').value) {
-  try { $('nome').value = newName(); } catch (e) { showError(e.message); }
+const coded = location.hash.length > 1;
+if (!coded) {
+  firstName();
+  // Once drawn; a hidden page draws no frame, and goes on all the same.
+  await new Promise((shown) => {
+    requestAnimationFrame(() => setTimeout(shown));
+    setTimeout(shown, 100);
+  });
 }
+ownStyles = readStore().map((s) => checked(s.file, s.bytes));
+buildOwnItems();
+if (coded) openCode(location.hash.slice(1));
+if (!$('nome').value) firstName();
 document.documentElement.dataset.pronto = '1';
 
 // Offline from the second visit on: once the service worker holds the page,

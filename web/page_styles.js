@@ -171,8 +171,11 @@ function keepAndChoose(s, at) {
 // user says so), chosen, and offered as its file.
 let learned = null;
 async function learnFromFiles(files) {
-  for (const f of files) learnFile(f.name, new Uint8Array(await f.arrayBuffer()));
-  const r = learn();
+  const read = await Promise.all(files.map(async (f) => [f.name, new Uint8Array(await f.arrayBuffer())]));
+  const learner = await withTools();
+  if (!learner) { showError(TOOLS_FAILED); return; }
+  for (const [name, bytes] of read) learnFile(learner, name, bytes);
+  const r = learn(learner);
   if (!r.ok) { showError(r.messages); return; }
   const at = ownStyles.findIndex((o) => o.file === r.file);
   if (at >= 0 && !window.confirm(`Tra gli stili propri c'è già ${r.file}. Sostituirlo con lo stile imparato?`)) return;

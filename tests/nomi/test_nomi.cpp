@@ -756,6 +756,59 @@ TEST_CASE("help, version and figures")
     CHECK_NE(justPossible[2].find("> 99,9999 %"), std::string::npos);
 }
 
+// The page's first engine runs the lists alone (Commands{}): what it writes
+// must be what the whole program writes, byte for byte, or a seed or a code
+// would give the page another list.
+TEST_CASE("lists alone: the whole program's output for every list, the other commands refused")
+{
+    const std::string valley = example("valligiani.txt");
+    const std::vector<std::vector<std::string>> lists = {
+        {"-s", "accentati", "-n", "6", "-e", "42"},
+        {"-s", "locande", "-n", "3", "-e", "7", "-f", "lista", "-a", "crlf", "-c"},
+        {"-s", "nani", "-u", "-n", "5", "-e", "1"},
+        {"-s", valley, "--variante", "femminile", "-n", "9", "-e", "5", "-c", "-k", "windows-1252"},
+        {"-s", "elfi", "--lunghezza", "5-7", "--escludi", "ae", "-n", "8", "-e", "3", "-f", "json"},
+        {"-r", kGoldenCode, "-f", "testo"},
+        {"-s", "nani", "--lunghezza", "40-"},
+        {"-h"},
+        {"-V"},
+    };
+    const auto joined = [](const std::vector<std::string> &args) {
+        std::string text;
+        for (const std::string &a : args)
+            text += a + " ";
+        return text;
+    };
+    for (const auto &args : lists) {
+        const std::string shown = joined(args);
+        CAPTURE(shown);
+        StringOutput out;
+        std::vector<std::string> said;
+        const int code = Run(args, out, [&](const std::string &l) { said.push_back(l); }, Commands{});
+        const Result whole = run(args);
+        CHECK_EQ(code, whole.code);
+        CHECK_EQ(out.text, whole.out);
+        CHECK_EQ(said, whole.said);
+    }
+    const std::pair<std::vector<std::string>, std::string> others[] = {
+        {{"--impara", example("dune/nomi.txt")}, "--impara"},
+        {{"-t", "-s", "elfi"}, "--statistiche"},
+        {{"--verifica", valley}, "--verifica"},
+    };
+    for (const auto &[args, option] : others) {
+        const std::string shown = joined(args);
+        CAPTURE(shown);
+        StringOutput out;
+        std::vector<std::string> said;
+        CHECK_EQ(Run(args, out, [&](const std::string &l) { said.push_back(l); }, Commands{}), kUsageError);
+        CHECK(out.text.empty());
+        REQUIRE_EQ(said.size(), std::size_t(1));
+        CHECK_EQ(said[0], "orvaldi-nomi: " + option + " non c'è in questa versione del programma; vedi orvaldi-nomi --aiuto");
+        // ...and the whole program has each of them.
+        CHECK_NE(run(args).code, int(kUsageError));
+    }
+}
+
 // The header of -t says where each column is; every row keeps to it.
 TEST_CASE("-t: the columns stay where the header puts them, whatever the file's name and fractions")
 {
@@ -1118,7 +1171,7 @@ TEST_CASE("lists without repeats of a style too large to walk: drawn whole where
     }
 }
 
-TEST_CASE("-s: a built-in word wins over a file of the style folder; a folder stem draws as its path")
+TEST_CASE("-s: a built-in word wins over a file of the style folder; a folder stem draws as its path; without folders, no stem")
 {
     TempDir data;
     const std::string merchants = data.file("orvaldi/stili/mercanti.txt", readAll(example("mercanti.txt")));
@@ -1138,4 +1191,14 @@ TEST_CASE("-s: a built-in word wins over a file of the style folder; a folder st
     CHECK_EQ(unknown.code, 2);
     REQUIRE_EQ(unknown.said.size(), std::size_t(1));
     CHECK_NE(unknown.said[0].find("nella cartella degli stili: elfi, mercanti"), std::string::npos);
+
+    // A program that looks in no style folder (the page's first engine)
+    // knows the stem for nothing, and names no folder's styles.
+    StringOutput out;
+    std::vector<std::string> said;
+    CHECK_EQ(Run({"-s", "mercanti", "-n", "8"}, out, [&](const std::string &l) { said.push_back(l); }, Commands{}), 2);
+    CHECK(out.text.empty());
+    REQUIRE_EQ(said.size(), std::size_t(1));
+    CHECK_NE(said[0].find("stile sconosciuto: \"mercanti\""), std::string::npos);
+    CHECK_EQ(said[0].find("cartella"), std::string::npos);
 }

@@ -5,11 +5,13 @@
 // them and unthrottled, in Chromium over its DevTools protocol: the window
 // drawn (first contentful paint), the first name on screen, the same page
 // with a name written without the engine beside it, the layout shift as the
-// pictures arrive and the bytes fetched. Times are medians of five fresh
+// pictures arrive and the bytes fetched; then, on the phone, the first use
+// of the second engine: the figures' dialog, from the click to its text. Times are medians of five fresh
 // visits each, printed and never judged. Judged: the bytes of a first visit
 // at 1x and 2x, no layout shift, the pictures in the format every current
-// browser shows and fetched only once the engine is in, and the offline store
-// holding every file the visit used.
+// browser shows and fetched only once the engine is in, the second engine
+// (the figures and the learner) not fetched, and the offline store holding
+// every file the visit used and not the second engine.
 // Usage: node first-visit.test.mjs SITE_DIR
 import { gzipSync } from 'node:zlib';
 import { createHash } from 'node:crypto';
@@ -136,7 +138,7 @@ function watch() {
 
 const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
 // One first visit in a fresh context: no cache, no service worker.
-async function visit(path, { throttled, scale = PHONE.deviceScaleFactor, offline = false }) {
+async function visit(path, { throttled, scale = PHONE.deviceScaleFactor, offline = false, figures = false }) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   page.on('pageerror', (e) => fail(`${path}: page error: ${e.message}`));
@@ -166,6 +168,25 @@ async function visit(path, { throttled, scale = PHONE.deviceScaleFactor, offline
     used: performance.getEntriesByType('resource').map((e) => e.name),
   }));
   const result = { ...seen, shown, requests: [...requests.values()] };
+  if (figures) {
+    const asked = sent();
+    await page.evaluate(() => {
+      const seen = window.orvaldiVisit;
+      document.getElementById('voce-statistiche').addEventListener('click', () => {
+        seen.figuresAsked = performance.now();
+        const look = () => {
+          if (document.querySelector('#statistiche[open] #statistiche-testo:not([aria-busy])')) seen.figuresShown = performance.now();
+          else requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+      }, { capture: true });
+    });
+    await page.click('#icona');
+    await page.click('#voce-statistiche');
+    await page.waitForFunction(() => window.orvaldiVisit.figuresShown !== undefined, { timeout: 30000, polling: 50 });
+    const t = await page.evaluate(() => window.orvaldiVisit);
+    result.figures = { time: t.figuresShown - t.figuresAsked, bytes: sent() - asked };
+  }
   if (offline) {
     await page.waitForSelector('html[data-fuori-linea="1"]', { timeout: 30000 });
     result.all = sent() - before;
@@ -203,6 +224,8 @@ function judge(what, v) {
   const early = v.requests.filter((r) => /^\/img\/(?!icon_|skin_preview\.)/.test(local(r.url)) &&
     engine?.done !== undefined && r.asked < engine.done).map((r) => local(r.url));
   check(`${what}: no picture fetched before the engine is in`, engine?.done !== undefined && early.length === 0, JSON.stringify(early));
+  const second = v.requests.map((r) => local(r.url)).filter((u) => u.startsWith('/strumenti.'));
+  check(`${what}: the second engine not fetched`, second.length === 0, JSON.stringify(second));
 }
 
 try {
@@ -212,7 +235,7 @@ try {
   for (const throttled of [true, false]) {
     const runs = { '/': [], '/senza-motore.html': [] };
     for (let round = 0; round < ROUNDS; round++) {
-      for (const path of Object.keys(runs)) runs[path].push(await visit(path, { throttled }));
+      for (const path of Object.keys(runs)) runs[path].push(await visit(path, { throttled, figures: throttled && path === '/' }));
     }
     const how = throttled ? 'phone' : 'unthrottled';
     runs['/'].forEach((v, i) => judge(`${how}, visit ${i + 1}`, v));
@@ -224,6 +247,10 @@ try {
       shown: median(runs['/'].map((v) => v.shown)),
       asked: median(runs['/'].map((v) => engineTimes(v).asked)),
       arrived: median(runs['/'].map((v) => engineTimes(v).done)),
+      ...(throttled ? {
+        figures: median(runs['/'].map((v) => v.figures.time)),
+        figuresBytes: median(runs['/'].map((v) => v.figures.bytes)),
+      } : {}),
     };
   }
 
@@ -238,6 +265,8 @@ try {
     const stored = new Set(v.stored.map(local));
     const missing = v.used.map(local).filter((u) => !stored.has(u.split('#')[0]) && u !== '/sw.js');
     check(`${scale}x: the offline store holds every file the page used`, stored.has('/') && missing.length === 0, JSON.stringify(missing));
+    const second = [...stored].filter((u) => u.startsWith('/strumenti.'));
+    check(`${scale}x: the offline store holds no second engine`, second.length === 0, JSON.stringify(second));
   }
 
   const net = `${NETWORK.latency} ms, ${NETWORK.downloadThroughput * 8 / 1e6} Mbit/s down, ${NETWORK.uploadThroughput * 8 / 1e3} kbit/s up`;
@@ -251,6 +280,10 @@ try {
       `the page with a name written without the engine: ${ms(f.fixture)} (${(f.name / f.fixture).toFixed(2)} times)`);
     console.log(`figure:   the engine asked for at ${ms(f.asked)}, its last byte in at ${ms(f.arrived)}`);
     console.log(`figure:   layout shift as the pictures arrive: ${f.shift.toFixed(4)}; fetched until every picture is shown: ${kb(f.shown)}`);
+    if (throttled) {
+      console.log(`figure:   the second engine's first use, the figures' dialog: its text ${ms(f.figures)} after the click, ` +
+        `${kb(f.figuresBytes)} fetched for it`);
+    }
   }
   for (const [scale, v] of Object.entries(bytes)) {
     console.log(`figure: a first visit at ${scale}x: ${kb(v.all)} with the offline store (${v.all} bytes, budget ${kb(BUDGET[scale])}), ` +

@@ -77,6 +77,14 @@ const TYPES = {
 };
 let transferred = 0;
 let wasmUntyped = false; // as a host that does not know WebAssembly serves it
+// Every path asked for; those matching refused get no answer, the
+// connection dropped as a network that is down drops it; those matching held
+// wait, to be answered or dropped, until letGo().
+const asked = [];
+let refused = null;
+let held = null;
+const waiting = [];
+const letGo = () => { held = null; waiting.splice(0).forEach((go) => go()); };
 const compressed = new Map(); // a static host compresses a file once, not per request
 // Yardsticks for the time to the first name: a page of one static line of
 // text, and the window's own page with a name written by a one-line script
@@ -89,6 +97,12 @@ const YARDSTICKS = {
 };
 server = createServer((req, res) => {
   const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+  asked.push(path);
+  const go = () => (refused?.test(path) ? req.socket.destroy() : answer(req, res, path));
+  if (held?.test(path)) waiting.push(go);
+  else go();
+});
+function answer(req, res, path) {
   if (YARDSTICKS[path]) {
     res.writeHead(200, { 'Content-Type': TYPES[extname(path)] });
     res.end(YARDSTICKS[path]());
@@ -117,7 +131,7 @@ server = createServer((req, res) => {
   transferred += body.length;
   res.writeHead(200, headers);
   res.end(body);
-});
+}
 await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
 const origin = `http://127.0.0.1:${server.address().port}`;
 
@@ -176,6 +190,9 @@ async function openPage(hash = '', scale = 1, context = browser) {
   return page;
 }
 const listOf = (page) => page.$eval('#lista', (t) => t.value);
+// The figures' dialog open and its text in: the first time, the dialog says
+// they are coming while the second engine loads.
+const figuresShown = (page) => page.waitForSelector('#statistiche[open] #statistiche-testo:not([aria-busy])', { timeout: 10000 });
 // A download into a context's folder: done once the file is there alone,
 // as both browsers write into a partial file beside it first.
 async function downloaded(folder, name, what) {
@@ -417,7 +434,7 @@ try {
     const shownFigures = async () => {
       await p.click('#icona');
       await p.click('#voce-statistiche');
-      await p.waitForSelector('#statistiche[open]', { timeout: 5000 });
+      await figuresShown(p);
       const text = await p.$eval('#statistiche-testo', (t) => t.textContent);
       await p.click('#statistiche button');
       return text;
@@ -493,6 +510,113 @@ try {
     await p.close();
     const q = await openPage(`#${code}`, 1, context);
     expectEqual('learn: kept for the next visit, its code link works', await listOf(q), list.stdout.toString('utf8'));
+    await context.close();
+  }
+
+  // The figures and the learner are a second engine's (strumenti.js and
+  // .wasm): a first visit does not fetch it, even once the page is stored
+  // for offline use. Asked for while it cannot be fetched, a message says
+  // so, and the first engine goes on making names; fetched on its first use,
+  // held back here, the window busy and the dialog saying the figures are coming
+  // meanwhile; stored then, it works with the network gone.
+  {
+    const failed = 'Impossibile scaricare la parte della pagina che calcola le statistiche e impara gli stili';
+    const folder = join(work, 'secondo');
+    mkdirSync(folder);
+    copyFileSync(join(docs, 'dune/nomi.txt'), join(folder, 'dune.txt'));
+    const learned = nomi(['--impara', 'dune.txt'], folder);
+    const context = await browser.createBrowserContext();
+    // No watch on the console, and Firefox's word on the fetches refused
+    // below taken as said: a fetch that fails is logged.
+    const p = await context.newPage();
+    p.on('pageerror', (e) => {
+      if (!/^Failed to load ‘[^’]*\/strumenti\.(js|wasm)’/.test(e.message)) fail(`second engine: page error: ${e.message}`);
+    });
+    await p.setViewport({ width: 662, height: 442, deviceScaleFactor: 1 });
+    asked.length = 0;
+    await p.goto(`${origin}/`);
+    await p.waitForSelector('html[data-fuori-linea="1"]', { timeout: 20000 });
+    const fetched = () => asked.filter((u) => u.startsWith('/strumenti.'));
+    expectEqual('second engine: a first visit, the offline store included, does not fetch it', JSON.stringify(fetched()), '[]');
+    const errorShown = async () => {
+      await p.waitForSelector('#errore[open]', { timeout: 10000 });
+      const text = await p.$eval('#errore-testo', (t) => t.textContent);
+      await p.click('#errore-ok');
+      return text.startsWith(failed) ? failed : text;
+    };
+
+    held = /^\/strumenti\./;
+    await p.click('#icona');
+    await p.click('#voce-statistiche');
+    await p.waitForSelector('#statistiche[open] #statistiche-testo[aria-busy="true"]', { timeout: 5000 });
+    expectEqual('second engine coming: the figures dialog says so',
+      await p.$eval('#statistiche-testo', (t) => t.textContent), 'Caricamento delle statistiche…');
+    refused = /^\/strumenti\./;
+    letGo();
+    expectEqual('second engine not to be had: the figures give the message', await errorShown(), failed);
+    expectEqual('second engine not to be had: the figures dialog closed', String(await p.$eval('#statistiche', (d) => d.open)), 'false');
+    await p.click('#icona');
+    const [chooser] = await Promise.all([p.waitForFileChooser(), p.click('#voce-impara')]);
+    await chooser.accept([join(folder, 'dune.txt')]);
+    expectEqual('second engine not to be had: learning gives the message', await errorShown(), failed);
+    expectEqual('second engine not to be had: no busy window left', String(await p.$eval('#finestra', (f) => f.hasAttribute('aria-busy'))), 'false');
+    const before = await p.evaluate(() => location.hash);
+    await p.click('#genera');
+    expectEqual('second engine not to be had: the page still makes lists', String(await p.evaluate(() => location.hash) !== before), 'true');
+    expectEqual('second engine not to be had: it was asked for', String(fetched().length > 0), 'true');
+
+    // Online again: asked for anew, and held back until the first engine
+    // has made a list meanwhile.
+    refused = null;
+    held = /^\/strumenti\.wasm$/;
+    await p.click('#icona');
+    const [again] = await Promise.all([p.waitForFileChooser(), p.click('#voce-impara')]);
+    await again.accept([join(folder, 'dune.txt')]);
+    await p.waitForSelector('#finestra[aria-busy="true"]', { timeout: 5000 });
+    const during = await p.evaluate(() => location.hash);
+    await p.click('#genera');
+    const made = await p.evaluate(() => location.hash);
+    const busyStill = await p.$eval('#finestra', (f) => f.getAttribute('aria-busy'));
+    expectEqual('second engine coming: the first engine makes a list meanwhile', String(made !== during && busyStill === 'true'), 'true');
+    letGo();
+    await p.waitForSelector('#imparato[open]', { timeout: 20000 });
+    expectEqual('second engine, fetched on first use: the summary orvaldi-nomi --impara writes',
+      `${await p.$eval('#imparato-testo', (t) => t.textContent)}\n`, learned.stderr);
+    expectEqual('second engine in: the window no longer busy', String(await p.$eval('#finestra', (f) => f.hasAttribute('aria-busy'))), 'false');
+    await p.click('#imparato button[type="submit"]');
+    const style = join(work, 'secondo-stile');
+    mkdirSync(style);
+    writeFileSync(join(style, 'dune.txt'), learned.stdout);
+    const figuresOf = async () => {
+      await p.click('#icona');
+      await p.click('#voce-statistiche');
+      await figuresShown(p);
+      const text = await p.$eval('#statistiche-testo', (t) => t.textContent);
+      await p.click('#statistiche button');
+      return text;
+    };
+    const want = nomi(['-t', '-s', 'dune.txt', '-n', '20'], style);
+    expectEqual('second engine: the learned style\'s figures, as orvaldi-nomi -t -s dune.txt', await figuresOf(), want.stdout);
+
+    // Stored as it was fetched: with the network gone, a reload learns and counts.
+    const stored = await p.evaluate(async () => {
+      const store = await caches.open((await caches.keys()).find((n) => n.startsWith('orvaldi-')));
+      return (await store.keys()).map((r) => new URL(r.url).pathname).filter((u) => u.startsWith('/strumenti.')).sort();
+    });
+    expectEqual('second engine: stored for offline use once fetched', JSON.stringify(stored), '["/strumenti.js","/strumenti.wasm"]');
+    refused = /./;
+    await p.reload();
+    await p.waitForSelector('html[data-pronto="1"]', { timeout: 30000 });
+    await p.click('#apri-stili');
+    await p.click('#menu-stili li[data-proprio]');
+    expectEqual('second engine offline: the figures of the learned style kept', await figuresOf(), want.stdout);
+    p.once('dialog', (d) => d.accept());
+    await p.click('#icona');
+    const [offline] = await Promise.all([p.waitForFileChooser(), p.click('#voce-impara')]);
+    await offline.accept([join(folder, 'dune.txt')]);
+    await p.waitForSelector('#imparato[open]', { timeout: 20000 });
+    expectEqual('second engine offline: learning', `${await p.$eval('#imparato-testo', (t) => t.textContent)}\n`, learned.stderr);
+    refused = null;
     await context.close();
   }
 
@@ -964,7 +1088,7 @@ try {
         await audit(p, 'style menu open');
         await p.click('#icona');
         await p.click('#voce-statistiche');
-        await p.waitForSelector('#statistiche[open]', { timeout: 5000 });
+        await figuresShown(p);
         await audit(p, 'style figures shown');
         await p.click('#statistiche button');
         await p.click('#icona');
@@ -1121,7 +1245,7 @@ try {
     await p.keyboard.press('Enter');
     for (let i = 0; i < 3; i++) await p.keyboard.press('ArrowDown');
     await p.keyboard.press('Enter');
-    if (await p.$eval('#statistiche', (d) => d.open)) {
+    if (await figuresShown(p).then(() => true, () => false)) {
       const fit = await figuresFit(p);
       if (fit.inside) pass(`${size}: the figures inside the screen`);
       else fail(`${size}: the figures reach beyond the screen`);
@@ -1153,7 +1277,7 @@ try {
     await p.setViewport({ width, height, deviceScaleFactor: scale });
     await p.click('#icona');
     await p.click('#voce-statistiche');
-    await p.waitForSelector('#statistiche[open]', { timeout: 5000 });
+    await figuresShown(p);
     const fit = await figuresFit(p);
     if (fit.inside) pass(`${width}x${height}: the figures inside the screen`);
     else fail(`${width}x${height}: the figures reach beyond the screen`);
