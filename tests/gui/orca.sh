@@ -7,8 +7,16 @@
 source "$(dirname "$0")/lib.sh"
 exe=$1
 
-# Orca refuses to start beside another Orca of the same user, such as the
-# user's own screen reader: the test is then skipped (exit code 77).
+# Orca refuses to start beside another Orca of the same user, whatever its
+# display. Another run of this test on the machine (two checkouts tested at
+# once) is waited for, by a lock on Orca's own program file held by a process
+# of its own, so that nothing the test starts keeps it; the user's own screen
+# reader skips the test (exit code 77).
+held=$GUI_TMP/orca-lock-held
+gui_spawn flock -o -w 240 /usr/bin/orca sh -c ': >"$0"; exec setpriv --pdeathsig TERM -- sleep infinity' "$held"
+lock_pid=$GUI_PID
+orca_free() { [[ -e $held ]] || { gui_alive "$lock_pid" || echo "another run of this test kept Orca for 240 s" >&2; return 1; }; }
+wait_until 250 "Orca free of another run of this test" orca_free
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
   echo "orca: skipped, another Orca of this user is running"
   exit 77
