@@ -31,16 +31,6 @@ std::string builtinWords()
     return "generici, accentati, nani, nane, elfi, gnomi, halfling, orchi, umani, locande, o 1-9 e 99";
 }
 
-bool endsWithTxt(const std::string &s)
-{
-    if (s.size() < 4)
-        return false;
-    std::string end = s.substr(s.size() - 4);
-    for (char &c : end)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return end == ".txt";
-}
-
 Chosen loadFile(const std::string &path, const std::string &shown)
 {
     StyleLoad load = LoadStyleFile(path);
@@ -63,6 +53,16 @@ Chosen byStem(const std::string &stem, StyleFiles styleFiles)
 }
 
 } // namespace
+
+bool endsWithTxt(const std::string &s)
+{
+    if (s.size() < 4)
+        return false;
+    std::string end = s.substr(s.size() - 4);
+    for (char &c : end)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".txt";
+}
 
 const char *wordOf(std::uint16_t style)
 {

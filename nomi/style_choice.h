@@ -37,6 +37,8 @@ Chosen builtinChoice(std::uint16_t style);
 // A built-in word or number, a path, or a stem of one of styleFiles (if
 // any); throws UsageError or StyleFileError.
 Chosen resolve(const std::string &given, StyleFiles styleFiles);
+// A name -s reads as a style file's, not a stem: it ends in .txt, in any case.
+bool endsWithTxt(const std::string &name);
 // A variant by its label, or NameMaker::kOutput without one.
 std::size_t variantOf(const Chosen &chosen, const std::optional<std::string> &label);
 NameMaker makerOf(const Chosen &chosen, std::size_t variant, const StyleFilters &extra);

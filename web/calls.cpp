@@ -6,9 +6,9 @@
 #include "options.h"
 #include "output.h"
 #include "style.h"
+#include "style_choice.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <unistd.h>
@@ -77,16 +77,6 @@ std::string plainMessage(std::string line)
 
 namespace {
 
-bool endsWithTxt(const std::string &name)
-{
-    if (name.size() < 4)
-        return false;
-    std::string end = name.substr(name.size() - 4);
-    for (char &c : end)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return end == ".txt";
-}
-
 // The bytes orvaldi-nomi reads of a file: one past the limit, which tells it
 // the file is too large.
 constexpr std::size_t kReadBytes = limits::kFileBytes + 1;
@@ -103,7 +93,7 @@ const char *runNomi(std::vector<std::string> args, const char *ownFile, const no
         // as the user would type it beside the file, not the page's folder
         // (a name without .txt could be a built-in style's word).
         if (byFileName && ::chdir(kKept) == 0)
-            args.insert(args.begin(), {"-s", endsWithTxt(name) ? name : "./" + name});
+            args.insert(args.begin(), {"-s", nomi::endsWithTxt(name) ? name : "./" + name});
         else
             args.insert(args.begin(), {"-s", kKept + name});
     }

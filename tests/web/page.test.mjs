@@ -193,6 +193,15 @@ const listOf = (page) => page.$eval('#lista', (t) => t.value);
 // The figures' dialog open and its text in: the first time, the dialog says
 // they are coming while the second engine loads.
 const figuresShown = (page) => page.waitForSelector('#statistiche[open] #statistiche-testo:not([aria-busy])', { timeout: 10000 });
+// The figures' dialog opened from the window menu: its text, then closed.
+async function figuresText(page) {
+  await page.click('#icona');
+  await page.click('#voce-statistiche');
+  await figuresShown(page);
+  const text = await page.$eval('#statistiche-testo', (t) => t.textContent);
+  await page.click('#statistiche button');
+  return text;
+}
 // A download into a context's folder: done once the file is there alone,
 // as both browsers write into a partial file beside it first.
 async function downloaded(folder, name, what) {
@@ -431,19 +440,11 @@ try {
   // an own style's variant at 22.
   {
     const p = await openPage();
-    const shownFigures = async () => {
-      await p.click('#icona');
-      await p.click('#voce-statistiche');
-      await figuresShown(p);
-      const text = await p.$eval('#statistiche-testo', (t) => t.textContent);
-      await p.click('#statistiche button');
-      return text;
-    };
     await p.click('#apri-stili');
     await p.click('#menu-stili [data-stile="5"]');
     const elves = nomi(['-t', '-s', '5', '-n', '20']);
     if (elves.status !== 0) fail(`orvaldi-nomi -t -s 5 -n 20: ${elves.stderr}`);
-    expectEqual('figures: a built-in style at 20, as orvaldi-nomi -t -s 5 -n 20', await shownFigures(), elves.stdout);
+    expectEqual('figures: a built-in style at 20, as orvaldi-nomi -t -s 5 -n 20', await figuresText(p), elves.stdout);
     await (await p.$('#file-stile')).uploadFile(join(work, 'valligiani.txt'));
     await p.waitForFunction(() => document.getElementById('stile').textContent.startsWith('Valligiani'), { timeout: 5000 });
     await p.click('#apri-stili');
@@ -453,7 +454,7 @@ try {
     const own = nomi(['-t', '-s', 'valligiani.txt', '--variante', 'femminile', '-n', '22']);
     if (own.status !== 0) fail(`orvaldi-nomi -t -s valligiani.txt: ${own.stderr}`);
     expectEqual('figures: an own style\'s variant at 22, as orvaldi-nomi -t -s valligiani.txt --variante femminile -n 22',
-      await shownFigures(), own.stdout);
+      await figuresText(p), own.stdout);
     expectEqual('figures: the dialog closes with OK', String(await p.$eval('#statistiche', (d) => d.open)), 'false');
     await p.close();
   }
@@ -587,16 +588,8 @@ try {
     const style = join(work, 'secondo-stile');
     mkdirSync(style);
     writeFileSync(join(style, 'dune.txt'), learned.stdout);
-    const figuresOf = async () => {
-      await p.click('#icona');
-      await p.click('#voce-statistiche');
-      await figuresShown(p);
-      const text = await p.$eval('#statistiche-testo', (t) => t.textContent);
-      await p.click('#statistiche button');
-      return text;
-    };
     const want = nomi(['-t', '-s', 'dune.txt', '-n', '20'], style);
-    expectEqual('second engine: the learned style\'s figures, as orvaldi-nomi -t -s dune.txt', await figuresOf(), want.stdout);
+    expectEqual('second engine: the learned style\'s figures, as orvaldi-nomi -t -s dune.txt', await figuresText(p), want.stdout);
 
     // Stored as it was fetched: with the network gone, a reload learns and counts.
     const stored = await p.evaluate(async () => {
@@ -609,7 +602,7 @@ try {
     await p.waitForSelector('html[data-pronto="1"]', { timeout: 30000 });
     await p.click('#apri-stili');
     await p.click('#menu-stili li[data-proprio]');
-    expectEqual('second engine offline: the figures of the learned style kept', await figuresOf(), want.stdout);
+    expectEqual('second engine offline: the figures of the learned style kept', await figuresText(p), want.stdout);
     p.once('dialog', (d) => d.accept());
     await p.click('#icona');
     const [offline] = await Promise.all([p.waitForFileChooser(), p.click('#voce-impara')]);
