@@ -5,7 +5,7 @@
 
 ORVALDI_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libgl-dev
   libasound2-dev libasound2-plugins libfontconfig-dev fonts-liberation2
 )
 ORVALDI_TEST_PACKAGES=(

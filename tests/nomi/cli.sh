@@ -12,7 +12,13 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 passed=0
 check() { # name, condition already evaluated as $?
-  if [[ $2 -eq 0 ]]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $1" >&2; fi
+  if [[ $2 -eq 0 ]]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL: $1" >&2
+    [[ -s $work/err ]] && sed -n '1,5s/^/  standard error: /p' "$work/err" >&2
+  fi
 }
 lines() { [[ -s $1 ]] && awk 'END { print NR }' "$1" || echo 0; }
 
