@@ -30,7 +30,7 @@ exec {GUI_ERR}>&2  # the script's own stderr, for messages from inside polls
 
 gui_cleanup() {
   local status=$? i
-  trap - EXIT
+  trap - EXIT ERR
   trap '' TERM INT HUP
   set +e
   # A command that failed outside fail, or a kill, still shows the logs.
@@ -41,6 +41,14 @@ gui_cleanup() {
   exit "$status"
 }
 trap gui_cleanup EXIT
+# A command that fails outside any check ends the script (set -e): say which
+# (once: a command substitution's subshell hears it first).
+gui_failed_at() { # STATUS COMMAND FILE LINE
+  ((BASH_SUBSHELL == 0)) || return 0
+  echo "FAIL: ${3##*/} line $4: \"$2\" ended with $1" >&"$GUI_ERR"
+}
+set -E
+trap 'gui_failed_at $? "$BASH_COMMAND" "${BASH_SOURCE[0]}" "$LINENO"' ERR
 trap 'exit 143' TERM
 trap 'exit 130' INT
 trap 'exit 129' HUP
