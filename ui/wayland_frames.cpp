@@ -5,10 +5,8 @@
 
 #include <QGuiApplication>
 #include <QWindow>
-#include <QtGlobal>
 
-#if defined(Q_OS_LINUX) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-#define ORVALDI_FRAME_RACE 1
+#ifdef ORVALDI_WAIT_FOR_FRAMES
 #include <QPlatformSurfaceEvent>
 #include <dlfcn.h>
 #include <qpa/qplatformwindow.h>
@@ -16,7 +14,7 @@
 
 namespace orvaldi {
 
-#ifdef ORVALDI_FRAME_RACE
+#ifdef ORVALDI_WAIT_FOR_FRAMES
 namespace {
 
 // The plug-in's own wait for a window's pending frame, which returns once
@@ -74,7 +72,7 @@ private:
 
 bool WaitForFramesBeforeHiding()
 {
-#ifdef ORVALDI_FRAME_RACE
+#ifdef ORVALDI_WAIT_FOR_FRAMES
     static bool waiting = false;
     if (waiting || !qApp)
         return waiting;
