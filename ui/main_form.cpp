@@ -14,7 +14,6 @@
 #include "controls/tbevel.h"
 #include "keyboard.h"
 #include "name_generator.h"
-#include "wayland_frames.h"
 #include "wayland_window.h"
 #include "window_activation.h"
 
@@ -32,8 +31,6 @@ TForm1::TForm1(std::unique_ptr<orvaldi::RandomSource> random, QWidget *parent)
     // Before any control exists: a control's accessible interface is made
     // once, at its first event.
     InstallAccessibility();
-    if (WaylandWindow::Active())
-        orvaldi::WaitForFramesBeforeHiding();
     setUpWindow();
     createControls();
     if (WaylandWindow::Active())

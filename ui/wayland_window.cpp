@@ -3,6 +3,8 @@
 
 #include "wayland_window.h"
 
+#include "wayland_frames.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -14,6 +16,8 @@ bool WaylandWindow::Active()
 
 WaylandWindow::WaylandWindow(QWidget *form, QWidget *skin) : form_(form), skin_(skin)
 {
+    // Before the program's first native window, which is the form's.
+    orvaldi::WaitForFramesBeforeHiding();
     // Outside the skin the window is transparent, so what the shape cuts
     // away shows the desktop as it does on other window systems.
     form_->setAttribute(Qt::WA_TranslucentBackground);
